@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+/// What the host is told of a management change.
+enum class InterruptState : int { NO_CHANGE = -1, PENDING = 0, APPLIED = 1, FAILED = 2 };
+
+/// Carries the manager's changes to the game server.
+struct Interrupts {
+    /// Sends what differs from the editable copies; an empty list changes nothing of its kind. Blocks the calling host
+    /// thread until the change is refused, answered or given up.
+    static void setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
+                                 const std::vector<int>& roles);
+    /// Tells the host, and settles the flags. A failure also restores the editable copies.
+    static void interruptCondition(InterruptState state);
+};

@@ -1,0 +1,30 @@
+#include "model/MatchReset.h"
+
+#include "model/MatchCounters.h"
+#include "model/MatchFlags.h"
+#include "model/TicList.h"
+#include "model/TicTiming.h"
+
+void resetMatchState() {
+    ++matchSerial;
+    closeGame = true;
+
+    TicList::currTicInt = TicList::ticCount = 0;
+    end1stHalf = 180;
+    end2ndHalf = 360;
+    end1stExHalf = 420;
+    end2ndExHalf = 480;
+    longlongPassType = 1;
+    dribbleStatus = false;
+    MatchCounters::clearCounters();
+
+    interruptWaiting = interruptGaugeOn = startedGame = false;
+    MatchSettings::closePMV = false;
+    MatchSettings::_stadiumLevel = 0;
+    MatchFlags::alertClose = true;
+    MatchFlags::m_bScheduleTimerCallback = MatchFlags::m_bScheduleUpdate = true;
+    MatchFlags::m_bScheduleCheckPMVStatus = MatchFlags::m_bScheduleFirstKickOff = true;
+    MatchFlags::m_bExecParsingJSONData = MatchFlags::m_bExecHalfTime = false;
+
+    TicList::freeVecTics();
+}

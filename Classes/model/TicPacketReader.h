@@ -1,0 +1,7 @@
+#pragma once
+
+/// Reads the whole-match packet: on the parser thread in a live match, on the main thread in a replay.
+struct TicPacketReader {
+    /// True when the NUL-terminated text has become the tic list. A refused packet leaves the list as it was.
+    static bool parsingJSONDataRapid(const char* text);
+};

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "management/Interrupts.h"
+#include "management/LineUps.h"
+#include "model/Formation.h"
+#include "model/Keepers.h"
+#include "model/MatchCounters.h"
+#include "model/MatchFlags.h"
+#include "model/MatchSettings.h"
+#include "model/Squads.h"
+#include "model/TicList.h"
+#include "model/TicPacketReader.h"
+#include "model/TicTiming.h"
+#include "net/GameServerLink.h"
+#include "net/ParserThread.h"
+#include "platform/Actions.h"
+#include "platform/Scene.h"
+#include "playback/BallState.h"
+#include "playback/PitchScene.h"
+#include "playback/Scoreboard.h"
+#include "presentation/Commentary.h"
+#include "startup/ErrorPopup.h"
+#include "stats/MatchRecords.h"
+
+enum class BannerKind { PICTURE = 0, TEXT_BAR = 1, GOAL = 2 };
+enum class PlayEffect { CARD = 0, INJURY = 3 };
+/// How fast the ball spins.
+enum class Roll { STEADY = 0, SLOW = 1, FAST = 2, FASTEST = 3, BRISK = 4 };
+/// The set piece that a player is waiting for.
+enum class Shuffle { CORNER = 0, THROW_IN = 1, FREE_KICK = 2 };
+
+/// The layer of the match scene; there is one at a time.
+///
+/// The match state, and all that can be done without a sprite, lives in the holders that it inherits. What is declared
+/// here works on the scene, runs on the main thread, and is defined in the folder that its heading names. An `index` is
+/// that of a tic; the tics are copied as they are needed, so no caller may hold `_ticMutex`.
+class GameLayer : public platform::Layer,
+                  public MatchSettings,
+                  public Squads,
+                  public TicList,
+                  public MatchCounters,
+                  public MatchFlags,
+                  public Keepers,
+                  public StatusNames,
+                  public PositionCategories,
+                  public TicPacketReader,
+                  public GameServerLink,
+                  public ParserThread,
+                  public ErrorPopup,
+                  public Scoreboard,
+                  public Commentary,
+                  public MatchRecords,
+                  public LineUps,
+                  public Interrupts,
+                  public PitchScene,
+                  public BallState {
+public:
+    using Point = platform::Point;
+
+    /// An action that calls one of this layer's members.
+    platform::Action then(void (GameLayer::*step)()) {
+        return platform::call([this, step] { (this->*step)(); });
+    }
+
+    // ---- startup/
+
+    /// A scene holding a new layer. Blocks while the match is set up.
+    static Ref<platform::Scene> scene();
+    static Ref<GameLayer> create();
+    bool init() override;
+    ~GameLayer() override;
+    void parsingGSJsonDataRapid(const std::string& reply);
+    void onSIOclientToGameServer();
+
+    // ---- playback/
+
+    /// Builds the pitch scene and schedules the kick-off checks. False when a picture that it needs is missing.
+    bool startGame();
+    void firstKickOff(float);
+    void checkPMVstatus(float);
+    void interruptGauge(float);
+    void callHalfTimeStatsView(float);
+    void halfTimeKickOff(float);
+    void endTimeKickOff(float);
+
+    /// Plays the next tic whenever a tic length has passed.
+    void timerCallback(float seconds);
+    /// A stoppage takes the timer away, and its last action gives it back through `kickAfterCallback`.
+    void stopTicTimer() { unschedule(&GameLayer::timerCallback); }
+    void kickAfterCallback();
+    /// Keeps the camera, the labels and the flags in step with the animations.
+    void update(float seconds) override;
+    void addPlayTime(float seconds);
+    /// Puts the centre spot in the middle of the view, at once.
+    void recentreCamera();
+
+    /// These three may be called from any thread.
+    static void stopBGM();
+    static void resumeBGM();
+    static void instantMatchSpeedUp(float speed);
+
+    bool m_bPlayClockRunning = false;
+    int _pkHomeGoals = 0, _pkAwayGoals = 0;
+
+    // ---- pitch/
+
+    float convertGridToPointX(int column) const;
+    float convertGridToPointY(int row) const;
+    Point pointOf(Cell cell) const { return {convertGridToPointX(cell.x), convertGridToPointY(cell.y)}; }
+    /// Where the ball of a dribble or a loose ball comes to rest, just inside the lines.
+    Point convertGridToPointForDribble(int index) const;
+    /// Where a ball that leaves the pitch comes to rest.
+    Point convertGridToPointForOutball(int index) const;
+    Point getPreBallPlayerPoint(int index) const;
+    Point getCurBallPlayerPoint(int index) const;
+    /// Where a kicker's run-up starts: 20 points behind the ball, seen from its target.
+    Point getKickerPoint(Cell ball, Cell target) const;
+    /// Where the shot being shown ends. Sets the shot's flags, and stretches its flight if it misses, on every call.
+    Point getGoalinBallPoint(int index);
+
+    /// Spins the ball for the length of this tic, in place of the spin it had.
+    void ballAnimation(Roll kind);
+    void secondDribbleSound();
+    /// Sends the assistants, the outfield players unless skipped, and the keepers to their places.
+    void playerMove(int index, bool skipField);
+    void playerSetPosition(int index);
+    void refreeSetPosition(int index);
+    void playerSetpieceMove(platform::Node& token, float duration, Shuffle kind);
+
+    // ---- events/
+
+    void allPassAction(int index);
+    void crossAction(int index);
+    void afterCornerkick(int index);
+    void dribbleAction(int index);
+    void allShotAction(int index);
+    void allShotNogoalAction(int outcomeIndex);
+    void shootAfterSpin();
+    void allKickStatus(int index);
+    void foulAction(int index);
+    void offsideAction(int index);
+    void connectStatusInOut(int index);
+    void competeAction(int index);
+    void connectStatusAirBall(int index);
+    void penaltyShootOutStatus(int index);
+    /// Sends the host the shoot-out board as it stands.
+    void penaltyScore();
+
+    // ---- presentation/
+
+    void soundEffect(int index);
+    void shootAfterBoundSound();
+    void shootAfterPostSound();
+    /// Shows a banner, unless the substitution board is up. The text and the face belong to the kinds with a bar.
+    void setTransitionEffect(const char* image, BannerKind kind = BannerKind::PICTURE, const std::string& text = "",
+                             const std::string& playerCode = "noData");
+    /// Shows the card or the injury of a tic, and enters it in the books.
+    void setPlayEffect(int index, PlayEffect kind);
+    void callDisplayCard();
+    /// Adds row `inOutCount` to the substitution board; row 0 puts up a new board.
+    void setSubstituteEffect(const char* image, const std::string& inName, const std::string& inCode,
+                             const std::string& outName, const std::string& outCode);
+
+    bool subEffectPlay = false;
+    int inOutCount = 0;
+
+    // ---- stats/
+
+    /// Tires or rests the players, and marks those of mine who are spent.
+    void playerStamina(int index);
+
+    // ---- management/
+
+    /// Applies the change that the server echoes in this tic: `live` as it is played, or in a late viewer's catch-up.
+    void interruptStatus(int index, bool live);
+};

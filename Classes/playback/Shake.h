@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Action.h"
+#include "platform/Geometry.h"
+
+/// Jitters a node around the spot where it stood, and puts it back there.
+class Shake : public platform::Motion {
+public:
+    /// The strengths are the largest offsets, in points.
+    static platform::Action actionWithDuration(float duration, float strengthX, float strengthY);
+};

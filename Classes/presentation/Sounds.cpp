@@ -1,0 +1,14 @@
+#include "presentation/Sounds.h"
+
+#include "model/MatchSettings.h"
+#include "platform/Audio.h"
+
+void sound::play(const char* file) {
+    if (MatchSettings::effectOn)
+        platform::audio()->playEffect(file);
+}
+
+void sound::loop(const char* file) {
+    if (MatchSettings::effectOn)
+        platform::audio()->playMusic(file);
+}
