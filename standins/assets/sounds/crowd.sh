@@ -20,7 +20,8 @@ voices() {
     for _ in {1..48}; do
         draw pitch "$4" "$5"
         draw glide $(($6 - 9)) $(($6 + 9))
-        throats+=(sawtooth "$pitch/$((pitch * glide / 100))" 0 $((pitch % 100)))
+        # A linear sweep, because sox turns a falling exponential sawtooth into silence.
+        throats+=(sawtooth "$pitch:$((pitch * glide / 100))" 0 $((pitch % 100)))
     done
     track "$1" "$2" synth "$3" "${throats[@]}" remix - gain -18 "${@:7}"
 }
@@ -45,7 +46,8 @@ drum() {
     done
 }
 
-stadium=(reverb 75 60 100)
+# No stereo depth: with any, the reverb makes two channels and the fade after it misjudges the length.
+stadium=(reverb 75 60 100 0)
 
 # The murmur under the whole match, with a chant that swells and dies away. It plays at a fifth of the effects' volume.
 gallery_cheer() {
@@ -92,7 +94,7 @@ goal3_situation() {
     voices -2 0 0.9 170 340 135 "${ah[@]}" fade h 0.12 -0 0.4
     voices 0 0.35 4.2 230 480 86 "${ah[@]}" fade h 0.35 -0 2.8
     roar 0 0 5 "${ah[@]}" fade h 0.15 -0 3.2
-    roar -5 0 4 reverse lowpass 400 fade h 0.1 -0 3
+    roar -5 0 4 reverse highpass 80 lowpass 400 fade h 0.1 -0 3
     applause -3 1.2 4.2 fade h 1.2 -0 2.2
     master -2 pad 0 0.6 "${stadium[@]}" fade h 0 -0 0.6
 }

@@ -6,7 +6,7 @@ phrase() {
     local note start hundredths=$(($2 * 100))
     for note in "${@:4}"; do
         printf -v start %d.%02d $((hundredths / 100)) $((hundredths % 100))
-        [[ $note == - ]] || track "$1" "$start" synth 0.6 "$3" "$note" lowpass 2800 fade l 0.004 -0 0.6
+        [[ $note == - ]] || track "$1" "$start" synth 1.2 "$3" "$note" lowpass 2800 fade l 0.004 -0 1.2
         ((hundredths += 25))
     done
 }
@@ -14,7 +14,7 @@ phrase() {
 # bar START BASS CHORD_NOTE CHORD_NOTE CHORD_NOTE
 bar() {
     phrase -3 "$1" triangle "$2" - "$2" "$2" - "$2" "$2" -
-    track -14 "$1" synth 2.1 sawtooth "$3" sawtooth "$4" sawtooth "$5" remix - lowpass 1200 \
+    track -11 "$1" synth 2.1 sawtooth "$3" sawtooth "$4" sawtooth "$5" remix - lowpass 1200 \
         tremolo 4 50 fade h 0.05 -0 0.2
 }
 
@@ -30,7 +30,7 @@ match_warm() {
     phrase -9 8 square E5 - G5 - C6 - G5 - B5 - G5 - D5 - G5 - A5 - E5 - C5 D5 E5 - F5 - E5 - D5 - - -
 
     # Bass drum, snare and hi-hat.
-    track -1 0 synth 0.25 sine 140/45 fade l 0.002 -0 0.25 pad 0 0.25 repeat 31
+    track -4 0 synth 0.5 sine 140/40 fade l 0.002 -0 0.5 repeat 31
     track -7 0 synth 0.25 pinknoise highpass 700 fade l 0 -0 0.25 pad 0.5 0.25 repeat 15
     track -17 0 synth 0.1 whitenoise gain -6 highpass 7000 fade l 0 -0 0.1 pad 0.25 0.15 repeat 31
 
