@@ -70,7 +70,7 @@ gallery_up_2() {
     voices -2 0 2 170 400 112 "${ah[@]}" fade h 0.3 -0 1.4
     roar -3 0 2.4 "${ah[@]}" fade h 0.25 -0 1.8
     applause 0 0.3 2.7 fade h 0.4 -0 1.6
-    master -8 pad 0 0.6 "${stadium[@]}" fade h 0 -0 0.6
+    master -4 pad 0 0.6 "${stadium[@]}" fade h 0 -0 0.6
 }
 
 # Boos, and a few whistles from the terraces.
@@ -96,7 +96,7 @@ goal3_situation() {
     roar 0 0 5 "${ah[@]}" fade h 0.15 -0 3.2
     roar -5 0 4 reverse highpass 80 lowpass 400 fade h 0.1 -0 3
     applause -3 1.2 4.2 fade h 1.2 -0 2.2
-    master -2 pad 0 0.6 "${stadium[@]}" fade h 0 -0 0.6
+    master -1 pad 0 0.6 "${stadium[@]}" fade h 0 -0 0.6
 }
 
 # The "ooh" of a near miss, falling into a groan.
