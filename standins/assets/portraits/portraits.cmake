@@ -1,5 +1,6 @@
 # A portrait is four layers of 256 x 256: back hair, neck, shirt and face. The face card shows a circle of radius 120
-# about (108, 88), so every layer has its origin there.
+# about (108, 88), so every layer has its origin there. It is shown at a quarter of that size, and a slight blur
+# keeps its edges smooth there.
 set(player ${ASSET_ROOT}/player)
 
 # The faces are not in the pack: the picture server hands them out.
