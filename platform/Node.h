@@ -18,7 +18,7 @@ class Node : public std::enable_shared_from_this<Node> {
 public:
     static constexpr int NO_TAG = std::numeric_limits<int>::min();
 
-    Node();
+    Node() = default;
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     virtual ~Node();
@@ -119,19 +119,38 @@ protected:
     /// Draws this node alone.
     virtual void draw(Renderer&, const Transform& /*toWorld*/) {}
     void setContentSize(Size size) { _contentSize = size; }
+    /// Lets go of a child without stopping it.
+    Ref<Node> takeChild(Node& child);
 
 private:
     friend class Scheduler;
     using Selector = void (Node::*)(float);
-    struct ActionRun;
-    struct Timer;
+
+    struct ActionRun {
+        std::unique_ptr<Motion> motion;
+        float duration;
+        int tag;
+        std::uint64_t firstFrame;
+        double elapsed = 0;
+        bool ended = false;
+    };
+
+    struct Timer {
+        /// Null once it has been unscheduled.
+        Selector selector;
+        float interval;
+        bool repeats;
+        std::uint64_t firstFrame;
+        double elapsed = 0;
+    };
 
     void insertChild(Ref<Node> child, int z);
-    Ref<Node> takeChild(Node& child);
     void stopEverything();
     void addTimer(Selector selector, float interval, bool repeats);
     void removeTimer(Selector selector);
     const Timer* findTimer(Selector selector) const;
+    void endAction(std::size_t index);
+    void sweepActions();
     void advanceActions(float seconds);
     void advanceTimers(float seconds);
 
@@ -140,7 +159,7 @@ private:
     float _rotation = 0, _scaleX = 1, _scaleY = 1;
     Color _color = WHITE;
     std::uint8_t _opacity = 255;
-    bool _visible = true, _updating = false;
+    bool _visible = true, _updating = false, _stepping = false;
     int _tag = NO_TAG, _z = 0;
     Node* _parent = nullptr;
     std::vector<Ref<Node>> _children;
