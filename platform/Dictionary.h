@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace platform {
 
@@ -14,6 +17,16 @@ public:
     /// None when the key is missing or holds another type.
     std::optional<std::string> text(const std::string& key) const;
     std::optional<double> number(const std::string& key) const;
+
+private:
+    using Entries = std::map<std::string, std::variant<std::string, double>>;
+
+    explicit Dictionary(Entries entries) : _entries(std::make_shared<const Entries>(std::move(entries))) {}
+    static std::optional<Dictionary> parse(const std::string& contents);
+    template <class T>
+    std::optional<T> get(const std::string& key) const;
+
+    std::shared_ptr<const Entries> _entries;
 };
 
 } // namespace platform

@@ -1,16 +1,28 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/Image.h"
 #include "platform/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
 /// A decoded picture, one point to a pixel. It needs no GL context until it is drawn.
 class Texture {
 public:
-    Size size() const;
+    Texture(std::string name, Image image);
+
+    /// The file name that it was loaded by.
+    const std::string& name() const { return _name; }
+    Size size() const { return _levels.front()->size(); }
+    /// The image to draw from when one point covers `scale` pixels: halved as often as it takes not to shimmer.
+    const Ref<const Image>& imageAt(float scale);
+
+private:
+    std::string _name;
+    std::vector<Ref<const Image>> _levels;
 };
 
 /// The pictures loaded so far. Main thread only.
