@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/Font.h"
 #include "platform/Node.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -12,8 +14,23 @@ public:
     /// Never null: a system font stands in for a font file that is absent or lacks a glyph.
     static Ref<Label> create(const std::string& text, const std::string& fontFile, float fontSize);
 
-    const std::string& text() const;
+    Label(std::string text, Ref<Font> font, float fontSize);
+
+    const std::string& text() const { return _text; }
     void setText(const std::string& text);
+    Size contentSize() const override;
+
+protected:
+    void draw(Renderer& renderer, const Transform& toWorld) override;
+
+private:
+    const Font::Line& line() const;
+
+    std::string _text;
+    Ref<Font> _font;
+    float _fontSize;
+    /// Laid out on first need: most texts of a match that is not drawn are never measured.
+    mutable std::optional<Font::Line> _line;
 };
 
 } // namespace platform

@@ -1,20 +1,12 @@
 #pragma once
 
+#include "platform/Blend.h"
 #include "platform/Node.h"
 #include "platform/Texture.h"
 
 #include <string>
 
 namespace platform {
-
-enum class BlendFactor { ONE, SRC_ALPHA, ONE_MINUS_SRC_ALPHA };
-
-/// Textures hold premultiplied alpha, so the default is ordinary see-through drawing.
-struct BlendFunc {
-    BlendFactor source = BlendFactor::ONE, destination = BlendFactor::ONE_MINUS_SRC_ALPHA;
-
-    bool operator==(const BlendFunc&) const = default;
-};
 
 /// A picture, anchored at its centre and tinted with its colour.
 class Sprite : public Node {
@@ -28,6 +20,7 @@ public:
     /// The sprite takes the frame's size.
     void setFrame(const SpriteFrame& frame);
     const SpriteFrame& frame() const { return _frame; }
+    BlendFunc blendFunc() const { return _blend; }
     void setBlendFunc(BlendFunc blend) { _blend = blend; }
 
 protected:
