@@ -7,6 +7,14 @@ namespace platform {
 /// The root of what the director runs and draws.
 class Scene : public Node {};
 
+/// A new scene that holds this layer; an empty one for null.
+inline Ref<Scene> sceneOf(Ref<Node> layer) {
+    auto scene = std::make_shared<Scene>();
+    if (layer)
+        scene->addChild(std::move(layer));
+    return scene;
+}
+
 /// A scene that leads from the running scene to another. The incoming scene is its child, so it already runs; the
 /// outgoing one stands still.
 class Transition : public Scene {
