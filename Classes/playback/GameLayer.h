@@ -69,8 +69,13 @@ public:
     static Ref<GameLayer> create();
     bool init() override;
     ~GameLayer() override;
-    void parsingGSJsonDataRapid(const std::string& reply);
-    void onSIOclientToGameServer();
+    /// Fetches `_requestUrl`, whatever its HTTP status. A transfer that fails shows the error popup.
+    void getGameServerData(std::string& reply) const;
+    /// Reads the set-up reply, builds the pitch and calls the game server. False, after the error popup, when it fails.
+    bool parsingGSJsonDataRapid(const std::string& reply);
+    static void onSIOclientToGameServer();
+
+    std::string _requestUrl;
 
     // ---- playback/
 

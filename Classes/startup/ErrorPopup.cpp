@@ -1,0 +1,46 @@
+#include "startup/ErrorPopup.h"
+
+#include "model/MatchFlags.h"
+#include "model/TicList.h"
+#include "platform/Log.h"
+#include "startup/Host.h"
+#include "startup/LoadingGauge.h"
+#include "startup/XBridge.h"
+
+namespace {
+
+constexpr int BAD_CONNECTION = 0;
+
+bool hasReachedLastTic() {
+    const int shown = TicList::currTicInt;
+    return shown != 0 && shown >= TicList::TICSCOUNT - 1;
+}
+
+} // namespace
+
+void ErrorPopup::displayErrorMessage(NetworkErrorCode code, const std::string& message) {
+    XBridge::displayPopupNetworkErrorMessage(code, message);
+}
+
+void ErrorPopup::reportBadConnection(NetworkErrorCode code) {
+    displayErrorMessage(code, StatusNames::convertEnumToErrorMassage(BAD_CONNECTION));
+}
+
+void ErrorPopup::stopScheduler() {
+    closeGame = true;
+    platform::logLine("(%s, %d)", __func__, __LINE__);
+}
+
+void XBridge::displayPopupNetworkErrorMessage(NetworkErrorCode code, const std::string& message) {
+    // The server may well hang up as the match ends. Play goes on, or the final whistle would never come.
+    if (hasReachedLastTic())
+        return;
+    if (code == NetworkErrorCode::STOP_MATCH)
+        ErrorPopup::stopScheduler();
+    // Of two threads that report at once, only one gets past this.
+    if (!MatchFlags::alertClose.exchange(false))
+        return;
+    platform::logLine("(%s, %d) error popup", __func__, __LINE__);
+    displayManageGauge(loading::GIVEN_UP);
+    host()->displaySimulatorError(message);
+}
