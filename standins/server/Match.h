@@ -15,13 +15,13 @@ struct MatchOptions {
 };
 
 /// Goals for both sides, a booking, an injury, an offside, corners and substitutions; nobody is sent off.
-constexpr MatchOptions kLeagueMatch{.seed = 1};
+inline constexpr MatchOptions kLeagueMatch{.seed = 41};
 /// A penalty, a straight red card and a second yellow, with a player of each side sent off.
-constexpr MatchOptions kDerby{.seed = 2};
+inline constexpr MatchOptions kDerby{.seed = 637};
 /// Extra time, and a shoot-out that goes to sudden death.
-constexpr MatchOptions kCupTie{.seed = 3, .extraTime = true};
+inline constexpr MatchOptions kCupTie{.seed = 99, .extraTime = true};
 /// Between them these hold every status.
-constexpr std::array kNamedMatches{kLeagueMatch, kDerby, kCupTie};
+inline constexpr std::array<MatchOptions, 3> kNamedMatches{kLeagueMatch, kDerby, kCupTie};
 
 /// A manager's change, to be made at the first fitting moment from tic `notBefore` on.
 struct Instruction {

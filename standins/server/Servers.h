@@ -52,7 +52,7 @@ public:
     /// From now on this text stands for the whole-match packet, live and in a replay.
     void overridePacket(std::string text);
 
-    /// Sends to the game server's newest connection; false when that is closed or there is none.
+    /// Sends to the game server's newest open connection; false when there is none.
     bool pushFrame(std::string_view text);
     bool pushBytes(std::string_view bytes);
     /// Ends the game server's connections now, in good order or with a reset.

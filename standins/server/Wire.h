@@ -42,6 +42,8 @@ struct Command {
     /// For management: the tic on the viewer's screen, and the change.
     int lastTic = 0;
     Change change;
+
+    bool operator==(const Command&) const = default;
 };
 
 /// Nothing when the text is not a command. The parts of a change that are malformed are left out of it.
