@@ -5,9 +5,22 @@
 #include "model/TicList.h"
 #include "model/TicTiming.h"
 
-void resetMatchState() {
-    ++matchSerial;
+// The packet reader opens a match under the tic lock, so what is decided under that lock cannot cross with it.
+
+void closeMatchForGood() {
+    const std::lock_guard lock(TicList::_ticMutex);
+    closeGame = closedForGood = true;
+}
+
+void leaveMatch() {
+    const std::lock_guard lock(TicList::_ticMutex);
     closeGame = true;
+    ++matchSerial;
+}
+
+void resetMatchState() {
+    leaveMatch();
+    closedForGood = false;
 
     TicList::currTicInt = TicList::ticCount = 0;
     end1stHalf = 180;

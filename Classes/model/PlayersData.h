@@ -1,9 +1,22 @@
 #pragma once
 
+#include <optional>
+
+/// What the host is to show a viewer who joins a match under way.
+struct JoinPoint {
+    int minute = 0, second = 0, addMinute = 0, addSecond = 0;
+    int homeScore = 0, awayScore = 0;
+};
+
 /// What is worked out from the tics: where a late viewer joins, what the clock shows, and the books.
 class PlayersData {
 public:
     PlayersData() = delete;
+
+    /// Moves the tic indexes, the clock and the score to where the wall clock has brought a match that runs `speed`
+    /// times as fast as usual. None when play has yet to begin. The caller holds `_ticMutex`, and so it is he who tells
+    /// the host, once he has let go of it.
+    static std::optional<JoinPoint> calCurrentTicCount(int speed);
 
     // The clock as the host shows it. The caller holds `_ticMutex`.
 
