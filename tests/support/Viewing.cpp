@@ -3,6 +3,7 @@
 #include "model/MatchReset.h"
 #include "platform/Director.h"
 #include "platform/Engine.h"
+#include "standins/server/Wire.h"
 #include "startup/AppDelegate.h"
 
 #include <png.h>
