@@ -13,6 +13,8 @@ struct TeamCounters {
 /// The score, the team statistics and the match clock. The playback writes them; any thread may read them.
 struct MatchCounters {
     static const TeamCounters& countersOf(TeamType side);
+    /// The side's goals less its opponent's.
+    static int leadOf(TeamType side) { return countersOf(side).score - countersOf(opponentOf(side)).score; }
     static void clearCounters();
 
     static inline std::atomic<int> _homeScore, _awayScore;

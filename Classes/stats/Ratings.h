@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/Tic.h"
+
+/// What my players are rated on: a tic, and how it came about.
+struct RatedPlay {
+    const tic& now;
+    /// One, two and three tics earlier; null before the start of the match.
+    const tic *ago1 = nullptr, *ago2 = nullptr, *ago3 = nullptr;
+    TeamType myTeam = TeamType::HOME;
+    bool attackingLeftGoal = false;
+    /// My goals less theirs.
+    int lead = 0;
+};
+
+struct RatingChange {
+    /// A team index of mine, which may name nobody.
+    int player;
+    double amount;
+
+    bool operator==(const RatingChange&) const = default;
+};
+
+/// What the play earns or costs my players, in the order in which it is applied.
+std::vector<RatingChange> ratingChanges(const RatedPlay& play);
