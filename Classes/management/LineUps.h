@@ -6,6 +6,8 @@
 struct LineUps {
     /// Builds the line-up records, once a match, and refreshes the editable copies from the committed set-up.
     static void setTestMap();
+    /// Makes the editable formation, tactics and roles what the server last confirmed.
+    static void resetEditableCopies();
 
     static std::vector<_lineInfoPositions> getPlayerListVector();
     static std::vector<_lineInfoPositions> getOtherTeamPlayerListVector();

@@ -1,0 +1,134 @@
+#include "management/Interrupts.h"
+
+#include "management/ChangeCommand.h"
+#include "management/LineUps.h"
+#include "model/MatchFlags.h"
+#include "model/MatchSettings.h"
+#include "model/TicList.h"
+#include "net/GameServerLink.h"
+#include "net/Patience.h"
+#include "net/SocketCreate.h"
+#include "platform/Log.h"
+#include "startup/XBridge.h"
+
+using platform::logLine;
+
+namespace {
+
+constexpr long ANSWER_PATIENCE_MS = 15'000;
+
+const char* logTextOf(InterruptState state) {
+    switch (state) {
+    case InterruptState::NO_CHANGE: return "none change";
+    case InterruptState::PENDING: return "interrupt ing...";
+    case InterruptState::APPLIED: return "interrupt success";
+    case InterruptState::FAILED: break;
+    }
+    return "interrupt failed";
+}
+
+bool canBeMade(const TeamSheet& wanted) {
+    if (closeGame || MatchSettings::isReplay || isShootOut(TicList::shownTic()->curr))
+        return false;
+    const std::lock_guard lock(Squads::_playerStateMutex);
+    return isWellFormed(wanted, Squads::mySquad());
+}
+
+/// Takes the changes into the editable copies, and returns the command that carries them.
+std::optional<std::string> prepareCommand(const TeamSheet& wanted) {
+    const std::lock_guard lock(Squads::_playerStateMutex);
+    TeamSheet editable{Squads::_vecSetFormation, Squads::_vecSetTactics, Squads::_vecSetKicker};
+    // The match may have gone since it was last looked at.
+    if (closeGame || editable.formation.empty())
+        return std::nullopt;
+    const std::optional<std::string> changes =
+        takeChanges(editable, wanted, Squads::mySquad(), MatchSettings::myTeamType);
+    if (!changes)
+        return std::nullopt;
+    Squads::_vecSetFormation = editable.formation;
+    Squads::_vecSetTactics = editable.tactics;
+    Squads::_vecSetKicker = editable.roles;
+
+    const int shown = TicList::currTicInt;
+    logLine("commandStr : %s", (commandHead("***", shown) + *changes).c_str());
+    return commandHead(MatchSettings::loginKey, shown) + *changes;
+}
+
+/// One command on its way to the server. It may outlive its match, and then leaves the next one alone.
+class Delivery {
+public:
+    explicit Delivery(std::string command, unsigned match) : _command(std::move(command)), _match(match) {}
+
+    void sendAndAwaitAnswer() {
+        if (!send())
+            return;
+        switch (waitForReader(interruptWaiting, ANSWER_PATIENCE_MS)) {
+        // The change stays pending until the playback reaches its echo.
+        case WaitResult::CLEARED: break;
+        case WaitResult::TIMED_OUT: watchdog(); break;
+        case WaitResult::MATCH_OVER: report(InterruptState::FAILED); break;
+        }
+    }
+
+private:
+    bool matchIsOn() const { return _match == matchSerial && !closeGame; }
+
+    void report(InterruptState state) const {
+        if (_match == matchSerial)
+            Interrupts::interruptCondition(state);
+        else
+            XBridge::interruptCondition(state);
+    }
+
+    bool send() {
+        if (matchIsOn() && g_cSocketCreate.ReqInterrupt(_command))
+            return true;
+        report(InterruptState::FAILED);
+        logLine("failed send interrupt message to sever %d", GameServerLink::_conSocket.load());
+        if (matchIsOn())
+            ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
+        return false;
+    }
+
+    /// The server has not answered: one more try on a fresh connection, whose answer is not waited for.
+    void watchdog() {
+        if (g_cSocketCreate.ReconnectAndAwaitMatch()) {
+            if (send())
+                report(InterruptState::APPLIED);
+        } else if (matchIsOn()) {
+            ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
+            g_cSocketCreate.Close();
+        } else {
+            report(InterruptState::FAILED);
+        }
+    }
+
+    std::string _command;
+    unsigned _match;
+};
+
+} // namespace
+
+void Interrupts::setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
+                                  const std::vector<int>& roles) {
+    const unsigned match = matchSerial;
+    const TeamSheet wanted{formation, tactics, roles};
+    if (!canBeMade(wanted)) {
+        interruptCondition(InterruptState::FAILED);
+        return;
+    }
+    interruptCondition(InterruptState::PENDING);
+    if (std::optional<std::string> command = prepareCommand(wanted))
+        Delivery(std::move(*command), match).sendAndAwaitAnswer();
+    else
+        interruptCondition(closeGame ? InterruptState::FAILED : InterruptState::NO_CHANGE);
+}
+
+void Interrupts::interruptCondition(InterruptState state) {
+    // The host hears last, so that whatever it asks for in its call-back already agrees with the state.
+    logLine("%s", logTextOf(state));
+    interruptWaiting = interruptGaugeOn = state == InterruptState::PENDING;
+    if (state == InterruptState::FAILED)
+        LineUps::resetEditableCopies();
+    XBridge::interruptCondition(state);
+}
