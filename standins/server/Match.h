@@ -15,11 +15,11 @@ struct MatchOptions {
 };
 
 /// Goals for both sides, a booking, an injury, an offside, corners and substitutions; nobody is sent off.
-inline constexpr MatchOptions kLeagueMatch{.seed = 41};
+inline constexpr MatchOptions kLeagueMatch{.seed = 622};
 /// A penalty, a straight red card and a second yellow, with a player of each side sent off.
-inline constexpr MatchOptions kDerby{.seed = 637};
+inline constexpr MatchOptions kDerby{.seed = 24};
 /// Extra time, and a shoot-out that goes to sudden death.
-inline constexpr MatchOptions kCupTie{.seed = 99, .extraTime = true};
+inline constexpr MatchOptions kCupTie{.seed = 255, .extraTime = true};
 /// Between them these hold every status.
 inline constexpr std::array<MatchOptions, 3> kNamedMatches{kLeagueMatch, kDerby, kCupTie};
 

@@ -90,6 +90,18 @@ constexpr bool isBetween(Status status, Status first, Status last) {
     return first <= status && status <= last;
 }
 
+/// The player who had the ball runs with it.
+constexpr bool isDribble(Status status) {
+    return status == Status::ATTACT_DRIBBLE || isBetween(status, Status::BREAK_TACKLE, Status::BREAK_DRIBBLE) ||
+           isBetween(status, Status::DRIBBLE_ALONE, Status::DRIBBLE_FORWARD);
+}
+
+/// The ball goes to a team-mate, crosses included.
+constexpr bool isPass(Status status) {
+    return isBetween(status, Status::ATTACT_SHORT_PASS, Status::ATTACT_LONG_LONG_PASS) ||
+           isBetween(status, Status::BREAK_KILL_PASS, Status::BREAK_CROSS) || status == Status::DRIBBLE_CROSS;
+}
+
 constexpr bool isShot(Status status) {
     return isBetween(status, Status::SHOOT_GENERAL, Status::SHOOT_VOLLEY);
 }

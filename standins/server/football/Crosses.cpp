@@ -34,16 +34,13 @@ Status firstTimeFinish(Field& field) {
 } // namespace
 
 Phase cross(Field& field, Who crosser) {
-    if (field.fate[crosser.side] != Fate::MustScore && field.dice.chance(0.2))
+    if (field.dice.chance(0.2 * field.risk(crosser.side)))
         return defenderGetsThere(field, crosser, along(field.ball(), kPenaltySpot, 2), CONNECT_DEFENCE_TOUCH_OUT);
-    const Tic& before = field.tics().back();
-    const bool onTheRun = before.curr == ATTACT_DRIBBLE || isBetween(before.curr, DRIBBLE_ALONE, DRIBBLE_FORWARD) ||
-                          isBetween(before.curr, BREAK_TACKLE, BREAK_DRIBBLE);
-    return deliver(field, crosser, onTheRun ? DRIBBLE_CROSS : BREAK_CROSS);
+    return deliver(field, crosser, isDribble(field.last()) ? DRIBBLE_CROSS : BREAK_CROSS);
 }
 
 Phase deliver(Field& field, Who crosser, Status status) {
-    const double risk = field.fate[crosser.side] == Fate::MustScore ? 0 : 1;
+    const double risk = field.risk(crosser.side);
     const Cell aim{field.dice.between(47, 51), field.dice.between(13, 21)};
     std::vector<Who> runners = field.byDistance(crosser.side, aim);
     std::erase(runners, crosser);

@@ -55,6 +55,8 @@ public:
     Who nearest(Side side, Cell cell) const { return byDistance(side, cell).front(); }
     /// The column beyond which the viewing side's players are offside.
     int offsideLine() const;
+    /// A factor for the odds of an attack breaking down: 0 while the side must score, else 1.
+    double risk(Side side) const { return fate[side] == Fate::MustScore ? 0 : 1; }
     /// The status of the tic just played.
     Status last() const { return _tics.back().curr; }
     const std::vector<Tic>& tics() const { return _tics; }

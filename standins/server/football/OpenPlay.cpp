@@ -64,11 +64,8 @@ Phase openPlay(Field& field, Who carrier) {
     const bool justWonIt = isBetween(field.last(), DEFENCE_TACKLE, DEFENCE_BLOCKING) ||
                            isBetween(field.last(), COMPETE_LOOSE_BALL, COMPETE_BODY_BATTLE);
 
-    double risk = !pressed ? 0 : justWonIt ? 0.3 : 1;
-    if (field.fate[carrier.side] == Fate::MustScore)
-        risk = 0;
-    else if (field.fate[defence] == Fate::MustScore)
-        risk *= 8;
+    const double hunger = field.fate[defence] == Fate::MustScore ? 8 : 1;
+    const double risk = !pressed ? 0 : field.risk(carrier.side) * hunger * (justWonIt ? 0.3 : 1);
     const double urgeToCarry = isRun(field.last()) ? 4 : ball.x < 18 ? 0.6 : 1.5;
 
     const Move move = field.dice.choose<Move>({
@@ -78,7 +75,7 @@ Phase openPlay(Field& field, Who carrier) {
         {urgeToShoot(ball), shoot},
         {urgeToCross(ball), cross},
         {risk * 1.1, challenge},
-        {risk * (isInBox(ball) ? 0.7 : 0.75), foul},
+        {risk * 0.75, foul},
     });
     return move(field, carrier);
 }

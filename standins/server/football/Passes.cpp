@@ -100,9 +100,10 @@ Phase throughBall(Field& field, Who runner, double risk) {
 } // namespace
 
 Phase pass(Field& field, Who passer) {
-    const double risk = field.fate[passer.side] == Fate::MustScore ? 0 : 1;
+    const double risk = field.risk(passer.side);
     const Side defence = opponentOf(passer.side);
-    const bool goesLong = field.dice.chance(0.13 + 0.06 * field.lineups[passer.side].leaning(kPassing));
+    const bool goesLong =
+        field.ball().x < 34 && field.dice.chance(0.16 + 0.06 * field.lineups[passer.side].leaning(kPassing));
     const Option option = lookUp(field, passer, goesLong ? 20 : 6, 0.6 * risk);
     const double length = distance(field.ball(), option.to);
 

@@ -7,7 +7,7 @@ namespace {
 
 using enum Status;
 
-/// Where the outfield players stand at a corner from the bottom flag; the most advanced players take the first places.
+/// Where the outfield players stand at a corner from the bottom flag, the places that matter most first.
 constexpr Cell kCornerAttack[] = {{50, 20}, {49, 15}, {47, 18}, {46, 13}, {45, 22},
                                   {42, 17}, {40, 26}, {31, 12}, {30, 21}};
 constexpr Cell kCornerDefence[] = {{53, 20}, {52, 14}, {51, 17}, {52, 23}, {49, 18},
@@ -15,6 +15,11 @@ constexpr Cell kCornerDefence[] = {{53, 20}, {52, 14}, {51, 17}, {52, 23}, {49, 
 /// The same for a free kick that is swung in from the bottom half.
 constexpr Cell kFreeKickAttack[] = {{45, 19}, {45, 15}, {44, 12}, {43, 17}, {39, 14}};
 constexpr Cell kFreeKickDefence[] = {{47, 20}, {47, 17}, {47, 14}, {46, 11}, {46, 23}, {42, 15}};
+/// At a penalty they alternate around the edge of the box, ready for a rebound.
+constexpr Cell kPenaltyAttack[] = {{44, 23}, {43, 13}, {45, 9},  {41, 18}, {36, 26},
+                                   {35, 10}, {29, 20}, {28, 13}, {26, 27}};
+constexpr Cell kPenaltyDefence[] = {{43, 21}, {44, 11}, {45, 25}, {42, 15}, {45, 7},
+                                    {44, 27}, {40, 22}, {39, 12}, {33, 19}, {31, 15}};
 
 /// The player whom the manager chose for this job, or the nearest when he is not on the pitch.
 Who takerOf(const Field& field, Side side, Role role, Cell spot) {
@@ -22,13 +27,14 @@ Who takerOf(const Field& field, Side side, Role role, Cell spot) {
     return field.lineups[side].isOutfield(chosen) ? Who{side, chosen} : field.nearest(side, spot);
 }
 
-/// Sends the side's players who have no job yet to these places, turned to the flank of the kick.
+/// Fills these places, turned to the flank of the kick, each with the side's nearest player who has no job yet.
 void takePlaces(const Field& field, Side side, std::span<const Cell> places, int flank, std::vector<Run>& runs) {
-    for (const Who who : field.byDistance(side, kGoal)) {
-        if (places.empty() || std::ranges::find(runs, who, &Run::who) != runs.end())
-            continue;
-        runs.push_back({who, {places.front().x, kGoal.y + (places.front().y - kGoal.y) * flank}});
-        places = places.subspan(1);
+    for (const Cell place : places) {
+        const Cell cell{place.x, kGoal.y + (place.y - kGoal.y) * flank};
+        std::vector<Who> idle = field.byDistance(side, cell);
+        std::erase_if(idle, [&](Who who) { return std::ranges::find(runs, who, &Run::who) != runs.end(); });
+        if (!idle.empty())
+            runs.push_back({idle.front(), cell});
     }
 }
 
@@ -103,7 +109,7 @@ Phase throwIn(Field& field, Side side) {
     const std::vector<Who> near = field.byDistance(side, spot);
     const Who thrower = near[0];
     const Who receiver = near[1];
-    const Cell offer = inside(spot + Cell{field.dice.between(-3, 6), -6 * flankOf(spot)}, 3);
+    const Cell offer = inside(along(spot, inside(field.at(receiver), 5), 7), 3);
     field.play({STOP_THROW_IN, thrower, spot, kNobody, {{thrower, spot}, {receiver, offer}}});
 
     const Cell to = towards(offer, spot, 1);
@@ -141,13 +147,8 @@ Phase penalty(Field& field, Side side) {
     field.viewFrom(side);
     const Who taker = takerOf(field, side, kPenaltyTaker, kPenaltySpot);
     std::vector<Run> runs{{taker, kPenaltySpot + Cell{-2, 0}}, {keeperAgainst(taker), kGoal}};
-    // Attackers and defenders alternate around the edge of the box, ready for a rebound.
-    constexpr Cell kFollowingIn[] = {{44, 23}, {43, 13}, {45, 9},  {41, 18}, {36, 26},
-                                     {35, 10}, {29, 20}, {28, 13}, {26, 27}};
-    constexpr Cell kCovering[] = {{43, 21}, {44, 11}, {45, 25}, {42, 15}, {45, 7},
-                                  {44, 27}, {40, 22}, {39, 12}, {33, 19}, {31, 15}};
-    takePlaces(field, side, kFollowingIn, 1, runs);
-    takePlaces(field, opponentOf(side), kCovering, 1, runs);
+    takePlaces(field, side, kPenaltyAttack, 1, runs);
+    takePlaces(field, opponentOf(side), kPenaltyDefence, 1, runs);
     field.play({STOP_PENALTY_KICK, taker, kPenaltySpot, kNobody, runs});
     return strikePenalty(field, taker);
 }

@@ -27,15 +27,17 @@ Cell aimFor(Field& field, Status outcome) {
 }
 
 Phase celebrate(Field& field, Who scorer) {
+    constexpr Cell kHuddle[] = {{-2, 0}, {0, -2}, {0, 2}, {2, 0}};
     ++field.goals[scorer.side];
     const Cell net = field.ball() + Cell{1, 0};
-    const Cell flag{51, kGoal.y + 15 * flankOf(field.at(scorer))};
+    const Cell flag{50, kGoal.y + 13 * flankOf(field.at(scorer))};
     for (const Status status : {CONNECT_GOAL_IN, CONNECT_GOAL_IN_NEXT1, CONNECT_GOAL_IN_NEXT2}) {
         const Cell wheeling = towards(field.at(scorer), flag, kRun);
         std::vector<Run> runs{{scorer, wheeling}, {keeperAgainst(scorer), field.at(keeperAgainst(scorer))}};
+        const Cell* huddle = kHuddle;
         for (const Who mate : field.byDistance(scorer.side, wheeling))
-            if (mate != scorer && runs.size() < 6)
-                runs.push_back({mate, towards(field.at(mate), towards(wheeling, field.at(mate), 2), kReach)});
+            if (mate != scorer && huddle < std::end(kHuddle))
+                runs.push_back({mate, towards(field.at(mate), inside(wheeling + *huddle++), kReach)});
         field.play({status, scorer, net, kNobody, runs, status == CONNECT_GOAL_IN ? kWalk : kRun, Pattern::KickOff});
     }
     return {Situation::KickOff, {opponentOf(scorer.side)}};

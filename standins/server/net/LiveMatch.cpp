@@ -53,7 +53,7 @@ void LiveMatch::manage(const Command& command) {
     Instruction instruction{lastSeen + _margin + 2, command.change};
     for (int index = lastSeen + 1; index < length; ++index) {
         const std::optional<Change>& pending = _current.tics[index].change;
-        if (pending && pending->side == command.change.side && pending->side == _current.options.managedSide)
+        if (pending && pending->side == command.change.side)
             for (const Substitution& unseen : pending->substitutions)
                 renumber(instruction.change, unseen);
     }
