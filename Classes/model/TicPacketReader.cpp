@@ -2,7 +2,6 @@
 
 #include "model/Lookup.h"
 #include "model/MatchCounters.h"
-#include "model/MatchReset.h"
 #include "model/MatchSettings.h"
 #include "model/PlayersData.h"
 #include "model/TicDecoder.h"
@@ -68,10 +67,8 @@ void refuseShortMatch(int lastTic, unsigned serial) {
         if (TicList::_vecTics.empty())
             TicList::TICSCOUNT = lastTic;
     }
-    closeMatchForGood();
     logLine("Failed to parse configuration.");
-    if (MatchFlags::alertClose)
-        ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
+    ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
 }
 
 /// None, and the refusal is dealt with, unless the text is a whole match.

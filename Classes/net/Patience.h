@@ -1,6 +1,21 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+
+/// A time-out on the wall clock, which a clock that is set back does not lengthen.
+class Patience {
+public:
+    explicit Patience(long ms);
+
+    /// Counts the time since the last look.
+    bool hasRunOut();
+    /// Lets the time since the last look go uncounted.
+    void excuse();
+
+private:
+    std::int64_t _leftMs, _lastLookMs;
+};
 
 enum class WaitResult { CLEARED, TIMED_OUT, MATCH_OVER };
 
