@@ -1,6 +1,7 @@
 #include "startup/ErrorPopup.h"
 
 #include "model/MatchFlags.h"
+#include "model/MatchReset.h"
 #include "model/TicList.h"
 #include "platform/Log.h"
 #include "startup/Host.h"
@@ -27,7 +28,7 @@ void ErrorPopup::reportBadConnection(NetworkErrorCode code) {
 }
 
 void ErrorPopup::stopScheduler() {
-    closeGame = true;
+    closeMatchForGood();
     platform::logLine("(%s, %d)", __func__, __LINE__);
 }
 

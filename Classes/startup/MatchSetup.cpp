@@ -36,7 +36,7 @@ std::size_t write_data(void* data, std::size_t size, std::size_t count, void* st
 }
 
 void giveUp(const std::string& message = FAILED_TO_LOAD) {
-    closeGame = true;
+    closeMatchForGood();
     GameLayer::displayErrorMessage(NetworkErrorCode::REPORT, message);
 }
 
@@ -123,8 +123,7 @@ bool GameLayer::init() {
 }
 
 GameLayer::~GameLayer() {
-    closeGame = true;
-    ++matchSerial;
+    leaveMatch();
     g_cSocketCreate.EndSession();
 }
 
