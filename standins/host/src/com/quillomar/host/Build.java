@@ -1,0 +1,16 @@
+package com.quillomar.host;
+
+import java.nio.file.Path;
+
+/** Where the build has put what the host needs. */
+public final class Build {
+    private static final Path FOLDER = Path.of(System.getProperty("quillomar.build"));
+
+    public static final Path ASSETS = FOLDER.resolve("assets");
+    public static final Path FACES = FOLDER.resolve("faces");
+    public static final Path SERVERS = FOLDER.resolve("bin/standin-servers");
+    public static final Path PICTURE_CACHE = FOLDER.resolve("picture-cache");
+    public static final Path LOG = FOLDER.resolve("viewer.log");
+
+    private Build() {}
+}

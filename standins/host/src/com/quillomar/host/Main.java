@@ -1,0 +1,68 @@
+package com.quillomar.host;
+
+import com.quillomar.host.window.MatchWindow;
+import java.awt.AWTError;
+import java.awt.GraphicsEnvironment;
+import java.io.FileDescriptor;
+import java.io.FileOutputStream;
+import java.io.IOException;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
+
+/** The desktop host: one match, in a window or else in the terminal. */
+public final class Main {
+    private static final int WATCHED = 0, FAILED = 1, BAD_USAGE = 2;
+    private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
+
+    /** The library logs to both standard streams, so the launcher hands us the user's terminal as descriptor 0. */
+    private static final PrintStream CONSOLE =
+            new PrintStream(new FileOutputStream(FileDescriptor.in), true, StandardCharsets.UTF_8);
+
+    private Main() {}
+
+    public static void main(String[] arguments) {
+        System.exit(run(arguments));
+    }
+
+    private static int run(String[] arguments) {
+        try {
+            return watch(Options.parse(arguments)) ? WATCHED : FAILED;
+        } catch (IllegalArgumentException mistake) {
+            CONSOLE.println(mistake.getMessage() + " See ./play --help.");
+            return BAD_USAGE;
+        } catch (IOException | RuntimeException | LinkageError error) {
+            error.printStackTrace();
+            CONSOLE.println("Error: " + error + " (the log is in " + Build.LOG + ")");
+            return FAILED;
+        }
+    }
+
+    private static boolean watch(Options options) throws IOException {
+        if (options.webServer != null)
+            return watch(options, Fixture.onServer(options.webServer, loginKey()));
+        try (StandinServers servers = new StandinServers(options)) {
+            return watch(options, servers.fixture());
+        }
+    }
+
+    private static boolean watch(Options options, Fixture fixture) throws IOException {
+        FrontEnd frontEnd = hasDisplay() ? MatchWindow.create(options, fixture)
+                                         : new Terminal(CONSOLE, fixture, Competition.of(options));
+        return new Viewer(options).show(fixture, frontEnd);
+    }
+
+    private static String loginKey() {
+        String key = System.getenv(LOGIN_KEY_VARIABLE);
+        if (key == null)
+            throw new IllegalArgumentException("--server needs your login key in " + LOGIN_KEY_VARIABLE + ".");
+        return key;
+    }
+
+    private static boolean hasDisplay() {
+        try {
+            return !GraphicsEnvironment.isHeadless() && GraphicsEnvironment.getLocalGraphicsEnvironment() != null;
+        } catch (AWTError unreachable) {
+            return false;
+        }
+    }
+}

@@ -1,0 +1,65 @@
+package com.quillomar.host;
+
+import java.nio.file.Path;
+import java.util.Iterator;
+import java.util.List;
+
+/** The command line. {@code ./play --help} describes it. */
+public final class Options {
+    public int seed = 1, speed = 1, secondsLate, gameNumber = 1;
+    public String language = "en";
+    public boolean replay, extraTime, away;
+    /** Null unless given. */
+    public Path framesFolder;
+    /** Null for the stand-in servers. */
+    public String webServer;
+
+    /** @throws IllegalArgumentException with a message for the user */
+    public static Options parse(String... arguments) {
+        Options options = new Options();
+        for (Iterator<String> rest = List.of(arguments).iterator(); rest.hasNext();)
+            options.take(rest.next(), rest);
+        if (options.replay && options.secondsLate > 0)
+            throw new IllegalArgumentException("A replay always starts at the kick-off: --late does not go with it.");
+        return options;
+    }
+
+    public boolean isKorean() {
+        return language.equals("ko");
+    }
+
+    private void take(String option, Iterator<String> rest) {
+        switch (option) {
+            case "--seed" -> seed = number(option, rest, 0);
+            case "--speed" -> speed = number(option, rest, 1);
+            case "--language" -> language = language(value(option, rest));
+            case "--away" -> away = true;
+            case "--replay" -> replay = true;
+            case "--late" -> secondsLate = number(option, rest, 0);
+            case "--extra-time" -> extraTime = true;
+            case "--frames" -> framesFolder = Path.of(value(option, rest));
+            case "--server" -> webServer = value(option, rest);
+            case "--game" -> gameNumber = number(option, rest, 0);
+            default -> throw new IllegalArgumentException("There is no option " + option + ".");
+        }
+    }
+
+    private static String value(String option, Iterator<String> rest) {
+        if (!rest.hasNext())
+            throw new IllegalArgumentException(option + " needs a value.");
+        return rest.next();
+    }
+
+    private static int number(String option, Iterator<String> rest, int least) {
+        String text = value(option, rest);
+        if (!text.matches("\\d{1,9}") || Integer.parseInt(text) < least)
+            throw new IllegalArgumentException(option + " takes a whole number from " + least + " up, not " + text + ".");
+        return Integer.parseInt(text);
+    }
+
+    private static String language(String code) {
+        if (!code.equals("en") && !code.equals("ko"))
+            throw new IllegalArgumentException("The commentary comes in en and ko, not in " + code + ".");
+        return code;
+    }
+}

@@ -1,0 +1,109 @@
+package com.quillomar.host;
+
+import com.quillomar.model.CommentaryLine;
+import com.quillomar.model.MatchClock;
+import com.quillomar.model.MatchRecord;
+import com.quillomar.simulator.Queries;
+import com.quillomar.simulator.SimulatorActivity;
+import java.io.PrintStream;
+import java.util.Arrays;
+import java.util.stream.Collectors;
+
+/** The match as live text, for a machine without a display. */
+final class Terminal implements FrontEnd {
+    private final PrintStream out;
+    private final Fixture fixture;
+    private final Competition competition;
+    private volatile MatchClock clock = MatchClock.KICK_OFF;
+    private volatile String score = "0-0";
+
+    Terminal(PrintStream out, Fixture fixture, Competition competition) {
+        this.out = out;
+        this.fixture = fixture;
+        this.competition = competition;
+    }
+
+    @Override
+    public void onEngineStarted() {
+        print("%s, %s: %s v %s".formatted(competition.name(), competition.stage(), fixture.home().name(),
+                fixture.away().name()));
+    }
+
+    @Override
+    public boolean wantsPictures() {
+        return false;
+    }
+
+    @Override
+    public void onGameNumber(int number) {
+        print("Game number " + number);
+    }
+
+    @Override
+    public void onClock(MatchClock now) {
+        clock = now;
+    }
+
+    @Override
+    public void onScore(int home, int away) {
+        score = home + "-" + away;
+    }
+
+    @Override
+    public void onCommentary(CommentaryLine line) {
+        if (!line.template().isEmpty())
+            report(line.text());
+    }
+
+    @Override
+    public void onShootOut(int[] home, int[] away) {
+        report("Penalties: %s %s | %s %s".formatted(fixture.home().name(), kicks(home), kicks(away),
+                fixture.away().name()));
+    }
+
+    @Override
+    public void onHalfTime(int kind) {
+        printRecord(clock.breakName(), Queries.record(false));
+        SimulatorActivity.notifyHalfTimeEnded();
+    }
+
+    @Override
+    public void onFullTime() {
+        printRecord("Full time", Queries.record(true));
+        SimulatorActivity.endDirector();
+    }
+
+    @Override
+    public void onError(String message) {
+        print("Error: %s (the log is in %s)".formatted(message, Build.LOG));
+        SimulatorActivity.endDirector();
+    }
+
+    private void report(String text) {
+        print("%6s %-5s %5s  %s".formatted(clock.time(), clock.addedTime(), score, text));
+    }
+
+    private void printRecord(String title, MatchRecord record) {
+        print("");
+        print("%s: %s %d-%d %s".formatted(title, fixture.home().name(), record.home().goals(), record.away().goals(),
+                fixture.away().name()));
+        for (MatchRecord.Row row : record.rows())
+            print("  %-14s%5s%6s".formatted(row.title(), row.home() + row.unit(), row.away() + row.unit()));
+        if (!record.home().bestPlayerName().isEmpty())
+            print("  Player of the match: " + record.home().bestPlayerName());
+        print("");
+    }
+
+    private void print(String line) {
+        // Names come from a server, and must not be able to steer the terminal.
+        out.println(line.replaceAll("\\p{Cc}", " "));
+        // Nobody is reading any more, as after "| head".
+        if (out.checkError())
+            SimulatorActivity.endDirector();
+    }
+
+    private static String kicks(int[] results) {
+        return Arrays.stream(results).mapToObj(kick -> kick < 0 ? "." : kick == 0 ? "x" : "O")
+                .collect(Collectors.joining());
+    }
+}
