@@ -105,6 +105,7 @@ RecordingHost::~RecordingHost() {
 
 void RecordingHost::displaySimulatorError(const std::string& message) {
     note([&](HostNotes& notes) { notes.errors.push_back(message); });
+    duringError();
 }
 
 void RecordingHost::displaySimulatorStatus2(const std::string& text, int teamType, int side,
@@ -114,6 +115,7 @@ void RecordingHost::displaySimulatorStatus2(const std::string& text, int teamTyp
 
 void RecordingHost::displaySimulatorScore(int home, int away) {
     note([&](HostNotes& notes) { notes.scores.emplace_back(home, away); });
+    duringScore();
 }
 
 void RecordingHost::displayPenaltyScore(const PenaltyRow& home, const PenaltyRow& away) {

@@ -147,6 +147,8 @@ public:
     std::string getCachePath() override { return hasCacheFolder ? _cacheFolder : ""; }
 
     bool hasCacheFolder = true;
+    /// What the host does while it shows an error or a score, on the thread that called it.
+    std::function<void()> duringError = [] {}, duringScore = [] {};
 
 private:
     std::string _cacheFolder;
