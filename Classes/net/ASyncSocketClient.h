@@ -28,6 +28,8 @@ public:
     bool CreateConnThread();
     /// Whether there is a socket; it takes a send to find out whether the server is still there.
     bool IsConnected();
+    /// Whether it is connecting or receiving.
+    bool IsRunning() const { return m_bRunning; }
     /// True only when the whole frame went out. A connection that is broken, or that the server has hung up, is made
     /// anew first; one that was closed is not.
     bool SendPacket(const std::string& json);

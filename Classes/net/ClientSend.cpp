@@ -7,6 +7,8 @@
 #include "net/Patience.h"
 #include "net/WallTime.h"
 
+#include <poll.h>
+
 #include <cstdio>
 
 namespace {
@@ -15,6 +17,12 @@ constexpr int SEND_CALLS = 10;
 constexpr long BETWEEN_CALLS_MS = 10;
 /// How long a new connection may take over its login and the match that answers it.
 constexpr long RECONNECT_MS = 6000;
+
+/// Known as soon as the news arrives, which is before the receive loop gets to it.
+bool hasHungUp(int socket) {
+    pollfd watched{.fd = socket, .events = POLLRDHUP};
+    return poll(&watched, 1, 0) > 0;
+}
 
 } // namespace
 
@@ -52,8 +60,8 @@ bool ASyncSocketClient::SendPacket(const std::string& json) {
 
 int ASyncSocketClient::SendSome(std::span<const unsigned char>& rest) {
     const std::lock_guard lock(m_mutexSocket);
-    // Once the receive loop has ended the kernel might still take the bytes, but no answer would be heard.
-    if (!m_bRunning)
+    // The kernel might still take the bytes, but no answer would be heard.
+    if (!IsRunning() || (!IsOnConnThread() && hasHungUp(m_nSocket)))
         return EPIPE;
     const ssize_t count = send(m_nSocket, rest.data(), rest.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (count < 0)
