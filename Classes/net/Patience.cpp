@@ -21,6 +21,7 @@ void Patience::excuse() {
 
 WaitResult waitForReader(const std::atomic<bool>& flag, long patienceMs) {
     const unsigned serial = matchSerial;
+    bool wasHeld = MatchFlags::m_bExecHalfTime;
     for (Patience patience(patienceMs);; Sleep(10)) {
         // The next match clears every flag, so the flag is read first and believed last.
         const bool cleared = !flag;
@@ -28,7 +29,8 @@ WaitResult waitForReader(const std::atomic<bool>& flag, long patienceMs) {
             return WaitResult::MATCH_OVER;
         if (cleared)
             return WaitResult::CLEARED;
-        if (MatchFlags::m_bExecHalfTime)
+        const bool held = MatchFlags::m_bExecHalfTime;
+        if (std::exchange(wasHeld, held) || held)
             patience.excuse();
         else if (patience.hasRunOut())
             return WaitResult::TIMED_OUT;
