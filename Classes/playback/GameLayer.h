@@ -13,11 +13,16 @@
 #include "model/TicTiming.h"
 #include "net/GameServerLink.h"
 #include "net/ParserThread.h"
+#include "pitch/Assistants.h"
+#include "pitch/PitchGrid.h"
+#include "pitch/PlayedTic.h"
 #include "platform/Actions.h"
 #include "platform/Scene.h"
 #include "playback/BallState.h"
 #include "playback/PitchScene.h"
+#include "playback/PlaybackState.h"
 #include "playback/Scoreboard.h"
+#include "playback/TicGlance.h"
 #include "presentation/Commentary.h"
 #include "startup/ErrorPopup.h"
 #include "stats/MatchRecords.h"
@@ -53,7 +58,8 @@ class GameLayer : public platform::Layer,
                   public LineUps,
                   public Interrupts,
                   public PitchScene,
-                  public BallState {
+                  public BallState,
+                  public PlaybackState {
 public:
     using Point = platform::Point;
 
@@ -81,12 +87,17 @@ public:
 
     /// Builds the pitch scene and schedules the kick-off checks. False when a picture that it needs is missing.
     bool startGame();
+    static std::string pitchPicture() { return "pitch_" + std::to_string(_stadiumLevel) + ".jpg"; }
+    /// The scale at which a strip of the team-spirit bar, two points wide, spans the view.
+    float fullWidthScale() const { return contentSize().width / 2; }
     void firstKickOff(float);
     void checkPMVstatus(float);
     void interruptGauge(float);
     void callHalfTimeStatsView(float);
     void halfTimeKickOff(float);
     void endTimeKickOff(float);
+    /// Tells the host that the match is over. No popup follows it.
+    void reportMatchEnd();
 
     /// Plays the next tic whenever a tic length has passed.
     void timerCallback(float seconds);
@@ -104,14 +115,37 @@ public:
     static void resumeBGM();
     static void instantMatchSpeedUp(float speed);
 
-    bool m_bPlayClockRunning = false;
-    int _pkHomeGoals = 0, _pkAwayGoals = 0;
+    // The steps of a played tic.
+
+    /// Enters the tics before `index` in the books, as if the viewer had watched them.
+    void catchUp(int index);
+    void orderTokens(const PlayedTic& tics);
+    void blindCurBallPlayerLabel(int index);
+    void curBallPlayerLabel(int index);
+    void hideNameLabels();
+    /// Starts the animation of the tic's event. True when that places the outfield players itself.
+    bool dispatch(const PlayedTic& tics);
+    void endPeriod(const tic& now);
+    void countShootOutGoal(const tic& kick);
+    void turnPlayers(const PlayedTic& tics);
+    void showTeamSprit(int index);
+    /// The books that every tic enters, whether it is played or skipped.
+    void keepBooks(int index);
+    void blowFinalWhistle(TicStatus lastPlay);
+
+    // The steps of the view update.
+
+    void placeNameLabels(const TicGlance& shown);
+    void lowerOutOfPlayFlags();
+    /// Keeps the ball at its player's feet, inside the lines, or in the net, as the tic's flags ask.
+    void shepherdBall(TicStatus status);
 
     // ---- pitch/
 
+    PitchGrid pitchGrid() const { return PitchGrid(_pitchSprite->contentSize()); }
     float convertGridToPointX(int column) const;
     float convertGridToPointY(int row) const;
-    Point pointOf(Cell cell) const { return {convertGridToPointX(cell.x), convertGridToPointY(cell.y)}; }
+    Point pointOf(Cell cell) const { return pitchGrid().point(cell); }
     /// Where the ball of a dribble or a loose ball comes to rest, just inside the lines.
     Point convertGridToPointForDribble(int index) const;
     /// Where a ball that leaves the pitch comes to rest.
@@ -126,11 +160,28 @@ public:
     /// Spins the ball for the length of this tic, in place of the spin it had.
     void ballAnimation(Roll kind);
     void secondDribbleSound();
+    void secondDribbleAnimation();
+    /// The player with this team index runs with the ball; beats his man with it.
+    void ballPlayerDribbleAction(platform::Node& token, Cell from, Cell to, TeamType side, int index);
+    void ballPlayerBreakAction(platform::Node& token, Cell from, Cell to, TeamType side, int index);
+
     /// Sends the assistants, the outfield players unless skipped, and the keepers to their places.
     void playerMove(int index, bool skipField);
+    void moveAssistants(const PlayedTic& tics);
+    void moveKeepers(const PlayedTic& tics);
+    /// Runs a player to his entry's cell, in a way that shows whether his side has just won or lost the ball.
+    void normalPlayerMovement(const PlayerOnPitch& player, TeamType attack, TeamType attackBefore);
+
+    /// Puts the ball and the players on the tic's cells at once.
     void playerSetPosition(int index);
+    /// Puts the assistants where they wait for this tic, at once.
     void refreeSetPosition(int index);
+    void placeAssistants(AssistantColumns columns);
+    void showAssistants();
+    /// Three small steps that end where they began.
     void playerSetpieceMove(platform::Node& token, float duration, Shuffle kind);
+    /// Gives every token its hidden glow.
+    void playEffectOra();
 
     // ---- events/
 

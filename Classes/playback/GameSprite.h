@@ -11,5 +11,6 @@ public:
     /// Makes sure that the picture of this code is in the host's cache folder, downloading it from `url` if need be,
     /// which may block for a second. True when `cachedPicturePath(code)` can be loaded.
     static bool gameSpriteWithData(const std::string& url, const std::string& code);
+    /// Empty when the host names no folder, or the code holds anything but letters, digits, `-` and `_`.
     static std::string cachedPicturePath(const std::string& code);
 };

@@ -27,6 +27,12 @@ Node* PitchScene::tokenOfEntry(TeamType side, int index, const teamPlayer& entry
     return token ? token : tokenOf(side, index);
 }
 
+platform::Ref<platform::Sprite> PitchScene::eyesOf(TeamType side, int index) const {
+    if (index < 0 || index >= STARTERS)
+        return nullptr;
+    return (side == TeamType::HOME ? _homeEyeSprites : _awayEyeSprites)[index].lock();
+}
+
 void PitchScene::giveUpToken(TeamType side, int index) const {
     if (Node* token = tokenOf(side, index))
         token->setTag(Node::NO_TAG);

@@ -16,6 +16,9 @@ inline constexpr const char* fontBoldPath = "fonts/Helvetica-Bold.otf";
 /// The scale at which tokens are drawn.
 inline constexpr float TOKEN_SCALE = 0.9f;
 
+/// The ball has a list of frames for each way of rolling to the left, and then one for each to the right.
+inline constexpr int ROLL_KINDS = 5;
+
 /// A player of a tic who has a token on the pitch.
 struct PlayerOnPitch {
     TeamType side;
@@ -39,7 +42,7 @@ struct PitchScene {
     platform::WeakRef<platform::ParticleSystem> _ringParticle;
     /// By team index. They go with their token when a player is sent off.
     std::array<platform::WeakRef<platform::Sprite>, STARTERS> _homeEyeSprites, _awayEyeSprites;
-    std::array<std::vector<platform::SpriteFrame>, 10> _ballRollFrames;
+    std::array<std::vector<platform::SpriteFrame>, 2 * ROLL_KINDS> _ballRollFrames;
     platform::Color _homeRGB, _homeGKRGB, _awayRGB, _awayGKRGB;
     /// Points to a column and to a row.
     float _fOneGridWidth = 0, _fOneGridHeight = 0;
@@ -53,6 +56,8 @@ struct PitchScene {
     /// The token in the position that the player's entry names, or else his own. Null for a player sent off.
     platform::Node* tokenOfEntry(TeamType side, int index, const teamPlayer& entry) const;
     platform::Node* keeperToken(TeamType side) const { return tokenAt(side, KEEPER_CODE); }
+    /// The overlay that shows where a starter is looking. Null once his token has left the scene.
+    Ref<platform::Sprite> eyesOf(TeamType side, int index) const;
     platform::Node& topAssistant() const { return *_pitchLayer->childByTag(tags::TOP_ASSISTANT); }
     platform::Node& bottomAssistant() const { return *_pitchLayer->childByTag(tags::BOTTOM_ASSISTANT); }
 

@@ -1,0 +1,130 @@
+// What the keepers make of a tic.
+
+#include "model/Keepers.h"
+#include "model/Lookup.h"
+#include "model/TicList.h"
+#include "model/TicTiming.h"
+#include "pitch/Goalkeepers.h"
+
+#include <algorithm>
+
+using enum TicStatus;
+using enum KeeperOrder::Gait;
+
+namespace {
+
+/// How many cells a keeper comes off his line when the ball is so many cells away.
+double stepOut(double distance) {
+    if (distance >= 27)
+        return std::log2(27) * 1.5;
+    return distance >= 14 ? std::log2(distance) * 1.2 : std::log2(distance);
+}
+
+int rightKeeperColumn(double wanted, float lastLine) {
+    if (wanted >= grid::RIGHT_GOAL_LINE)
+        return grid::RIGHT_GOAL_LINE;
+    const int column = static_cast<int>(wanted);
+    return column > lastLine ? column : static_cast<int>(std::min<float>(lastLine + 2, grid::RIGHT_GOAL_LINE));
+}
+
+int leftKeeperColumn(double wanted, float lastLine) {
+    if (wanted <= grid::LEFT_GOAL_LINE)
+        return grid::LEFT_GOAL_LINE;
+    const int column = static_cast<int>(wanted);
+    return column < lastLine ? column : static_cast<int>(std::max<float>(lastLine - 2, grid::LEFT_GOAL_LINE));
+}
+
+/// The entry of a keeper who has been sent off still bears the keeper's code.
+const teamPlayer* keeperEntry(const tic& step, TeamType side) {
+    const std::vector<teamPlayer>& players = step.players(side);
+    for (int index = sizeOf(players) - 1; index >= 0; --index)
+        if (players[index].p == KEEPER_CODE && TicList::positionCodeOf(side, index))
+            return &players[index];
+    return nullptr;
+}
+
+KeeperOrder rowChecked(KeeperOrder::Gait gait, Cell cell, float duration) {
+    return {gait, cell, duration, true};
+}
+
+KeeperOrder offTheBall(const PlayedTic& tics, Cell own) {
+    const tic& now = tics.now;
+    if (isShot(now.curr) && isKeeperCatch(tics.next.curr))
+        return {STRETCH};
+    if (isKeeperParry(tics.next.curr) && now.curr != STOP_CORNER_KICK)
+        return isCross(now.curr) ? KeeperOrder{GLIDE, own, 0.95f * ticLength()} : KeeperOrder{};
+    const bool keeperHasJustKicked =
+        now.prev == STOP_GOAL_KICK || (now.prev == STOP_FREE_KICK && tics.before.bi == KEEPER_INDEX);
+    return {keeperHasJustKicked ? NONE : COVER_THE_ANGLE};
+}
+
+KeeperOrder onTheBall(const tic& now, bool hasIt, Cell own, float flight) {
+    const bool afterCorner = now.prev == STOP_CORNER_KICK;
+    if (isPassOrCross(now.curr) && !afterCorner)
+        return {hasIt ? RUN : NONE, own, flight};
+    if (isDribble(now.curr) || isBreakThrough(now.curr) || afterCorner)
+        return {hasIt && now.curr != COMPETE_LOOSE_BALL ? DRIBBLE : RUN, own, 0.8f * ticLength()};
+    if (now.curr == COMPETE_LOOSE_BALL && (isRebound(now.prev) || now.prev == STOP_FREE_KICK))
+        return {GLIDE, own, 0.85f * ticLength()};
+    return {};
+}
+
+} // namespace
+
+Cell keeperCell(const PitchGrid& pitch, GoalEnd goal, Cell ball, float lastLineColumn, bool restart) {
+    // The keeper swings round a point this far behind his goal line.
+    const double pivot = std::sqrt(2.75);
+    const bool right = goal == GoalEnd::RIGHT;
+    const int line = right ? grid::RIGHT_GOAL_LINE : grid::LEFT_GOAL_LINE, outwards = right ? 1 : -1;
+
+    const float toGoal = pitch.direction(ball, {line + outwards, grid::MIDDLE_ROW});
+    const double out = stepOut(distance(ball, {line + 2 * outwards, grid::MIDDLE_ROW}) + 1);
+    const double column = line + outwards * pivot - out * std::cos(toGoal);
+    // The sine of a half turn is not quite 0, which must not cost him a whole row.
+    const auto row = static_cast<float>(out * std::sin(toGoal) * (restart ? 0.3 : 0.5) + grid::MIDDLE_ROW);
+    return {right ? rightKeeperColumn(column, lastLineColumn) : leftKeeperColumn(column, lastLineColumn),
+            static_cast<int>(row)};
+}
+
+Cell keeperCellIn(const tic& step, TeamType side) {
+    if (const teamPlayer* keeper = keeperEntry(step, side))
+        return keeper->cell();
+    if (const teamPlayer* other = keeperEntry(step, opponentOf(side)))
+        return {other->x > grid::HALFWAY ? grid::LEFT_GOAL_LINE : grid::RIGHT_GOAL_LINE, grid::MIDDLE_ROW};
+    return Keepers::keeperCellOf(side);
+}
+
+KeeperOrder keeperOrderFollowingTic(const PlayedTic& tics, TeamType side, float flight) {
+    const tic& now = tics.now;
+    const float T = ticLength();
+    const Cell own = keeperCellIn(now, side);
+    const bool home = side == TeamType::HOME, attacking = side == now.attack;
+    const bool afterHighBall = isCross(now.prev) || now.prev == STOP_CORNER_KICK;
+    const float settling = home ? 0.95f * ticUnit() : T;
+
+    if (isShootOutKick(now.curr) && now.attack == TeamType::AWAY && now.bi != KEEPER_INDEX)
+        return home ? KeeperOrder{RUN, own, T} : KeeperOrder{};
+    if (isShotOrPenalty(now.curr) && isKeeperAction(tics.next.curr))
+        return rowChecked(GLIDE, attacking ? own : tics.next.ball(), flight);
+
+    // A keeper who has caught the ball is on the attacking side; one who punches it is still defending.
+    if (isKeeperCatch(now.curr) && afterHighBall) {
+        if (!attacking)
+            return rowChecked(GLIDE, own, T);
+        return rowChecked(LEAP, now.ball(), home || now.ball() == own ? T : 0.6f * T);
+    }
+    if (isKeeperParry(now.curr) && afterHighBall) {
+        if (!attacking)
+            return rowChecked(LEAP, now.ball(), 0.6f * T);
+        return rowChecked(GLIDE, own, now.ball() == keeperCellIn(now, now.defence()) ? T : settling);
+    }
+    return {GLIDE, own, settling, !isOneOf(now.curr, CONNECT_GK_CATCH_NEXT1, CONNECT_GK_CATCH_NEXT2)};
+}
+
+KeeperOrder keeperOrderInOpenPlay(const PlayedTic& tics, TeamType side, float flight) {
+    const tic& now = tics.now;
+    const Cell own = keeperCellIn(now, side);
+    if (now.bi != KEEPER_INDEX || now.curr == ATTACK_OFFSIDE)
+        return offTheBall(tics, own);
+    return onTheBall(now, side == now.attack, own, flight);
+}

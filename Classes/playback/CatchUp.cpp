@@ -1,0 +1,52 @@
+// A viewer who joins late finds the books as they would be had he watched from the start.
+
+#include "pitch/Goalkeepers.h"
+#include "platform/Log.h"
+#include "playback/GameLayer.h"
+#include "stats/Offences.h"
+
+using namespace platform;
+
+namespace {
+
+/// A player who was sent off long ago is not seen walking off now.
+void bookCard(GameLayer& layer, int index, const tic& card) {
+    Node* offender = layer.tokenOf(card.defence(), card.di);
+    const Ref<Node> token = offender ? offender->ref() : nullptr;
+    layer.setPlayEffect(index, PlayEffect::CARD);
+    if (token && !layer.tokenOf(card.defence(), card.di))
+        token->setVisible(false);
+}
+
+void bookSkippedTic(GameLayer& layer, int index) {
+    const TicCopy skipped = TicList::nearestTic(index);
+    if (skipped->curr == TicStatus::INTERRUPT_PLAY)
+        layer.interruptStatus(index, false);
+    if (isCard(skipped->curr))
+        bookCard(layer, index, *skipped);
+    if (isTeam(skipped->injuryTeam))
+        layer.setPlayEffect(index, PlayEffect::INJURY);
+
+    countOffence(*skipped, *TicList::nearestTic(index + 1));
+    layer.countShootOutGoal(*skipped);
+    // The ratings tell from the keepers which way each side is playing.
+    for (const TeamType side : HOME_THEN_AWAY)
+        Keepers::setKeeperCell(side, keeperCellIn(*skipped, side));
+    layer.keepBooks(index);
+}
+
+} // namespace
+
+void GameLayer::catchUp(int index) {
+    if (interruptWaiting)
+        interruptCondition(InterruptState::FAILED);
+    for (int skipped = lastTicCount; skipped < index; ++skipped)
+        bookSkippedTic(*this, skipped);
+    // The kick-off left every parked player hidden, not knowing who had been sent off.
+    forEachPlayer(*shownTic(), [](const PlayerOnPitch& player) { player.token.setVisible(true); });
+
+    resumeBGM();
+    logLine("last tic %d, curr tic %d", lastTicCount, index);
+    if (index > end2ndExHalf)
+        run(then(&GameLayer::penaltyScore));
+}

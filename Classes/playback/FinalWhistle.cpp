@@ -1,0 +1,67 @@
+// However a match ends, the host hears of it once.
+
+#include "model/MatchReset.h"
+#include "platform/Log.h"
+#include "playback/GameLayer.h"
+#include "presentation/Narration.h"
+#include "presentation/Sounds.h"
+
+using namespace platform;
+
+namespace {
+
+void stopPlayback(GameLayer& layer) {
+    closeMatchForGood();
+    layer.m_bFullTime = true;
+    // No restart is coming that would let a waiting packet in.
+    MatchFlags::m_bExecHalfTime = false;
+
+    layer.unscheduleUpdate();
+    for (const auto selector : {&GameLayer::timerCallback, &GameLayer::addPlayTime, &GameLayer::checkPMVstatus,
+                                &GameLayer::firstKickOff, &GameLayer::interruptGauge})
+        layer.unschedule(selector);
+}
+
+void leaveTheEmptyPitch(GameLayer& layer) {
+    // The layer's own actions still call back into the scene.
+    layer.stopAllActions();
+    layer.removeAllChildren();
+    if (const Ref<Sprite> pitch = Sprite::create(layer.pitchPicture())) {
+        pitch->setPosition(layer.contentSize().centre());
+        layer.addChild(pitch, 1);
+    }
+}
+
+} // namespace
+
+void GameLayer::blowFinalWhistle(TicStatus lastPlay) {
+    logLine("currStatus Game End first call");
+    stopPlayback(*this);
+    hideNameLabels();
+
+    if (isShootOutKick(lastPlay)) {
+        // Any other match has had its whistle with the end of the last period.
+        narrate::finalWhistleAfterShootOut(_pkHomeGoals, _pkAwayGoals);
+        sound::play(sound::FINAL_WHISTLE);
+        sound::loop(sound::INTERVAL_MUSIC);
+    } else {
+        narrate::finalWhistle();
+    }
+    scheduleOnce(&GameLayer::endTimeKickOff, 5 * ticUnit());
+}
+
+void GameLayer::endTimeKickOff(float) {
+    // A match that was being skipped when an error came has already ended, with its popup.
+    const bool failed = !m_bFullTime && !alertClose;
+    stopPlayback(*this);
+    if (!failed)
+        reportMatchEnd();
+    leaveTheEmptyPitch(*this);
+}
+
+void GameLayer::reportMatchEnd() {
+    // The server may hang up now without troubling the user.
+    alertClose = false;
+    XBridge::displayManageGauge(0);
+    XBridge::matchEnd();
+}

@@ -1,0 +1,90 @@
+// The two checks that wait for the match data and for the host: one ends in the kick-off, the other finds the match
+// over.
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "playback/GameLayer.h"
+#include "presentation/Narration.h"
+#include "presentation/Sounds.h"
+
+using namespace platform;
+
+namespace {
+
+/// After so many tries, a second apart, the user is told that something is wrong.
+constexpr int PATIENCE = 30;
+
+void lineUp(GameLayer& layer, const tic& first) {
+    layer.refreeSetPosition(TicList::currTicInt);
+    layer.showAssistants();
+    layer._ballSprite->setVisible(true);
+    layer.forEachPlayer(first, [&](const PlayerOnPitch& player) {
+        player.token.setPosition(layer.pointOf(player.entry.cell()));
+        // A late viewer must not see those who were sent off before he came.
+        player.token.setVisible(!startedGame || !player.entry.isParked());
+    });
+}
+
+void rollTheFirstBall(GameLayer& layer) {
+    const float T = ticLength();
+    layer._ballSprite->run(sequence(delay(0.5f * T), layer.then(&GameLayer::shootAfterBoundSound),
+                                    moveTo(T, layer.getCurBallPlayerPoint(0))));
+    layer.ballAnimation(Roll::BRISK);
+}
+
+void kickOff(GameLayer& layer) {
+    MatchFlags::m_bScheduleFirstKickOff = false;
+    XBridge::gameStart();
+    logLine("(firstKickOff, %d)", __LINE__);
+    XBridge::displayManageGauge(1);
+    if (MatchSettings::effectOn)
+        audio()->setEffectsVolume(sound::EFFECTS_VOLUME);
+
+    const bool fromTheStart = TicList::currTicInt == 0;
+    if (fromTheStart)
+        layer.setTransitionEffect("kickoff.png");
+    narrate::kickOff();
+
+    const TicCopy first = TicList::shownTic();
+    lineUp(layer, *first);
+    if (fromTheStart)
+        rollTheFirstBall(layer);
+    else
+        layer._ballSprite->setPosition(layer.pointOf(first->ball()));
+
+    layer.schedule(&GameLayer::timerCallback);
+    layer.scheduleUpdate();
+}
+
+} // namespace
+
+void GameLayer::firstKickOff(float) {
+    if (!m_bScheduleFirstKickOff)
+        return;
+
+    const bool noMatch = closeGame, hostIsReady = closePMV;
+    logLine("(%s, %d), closeGame:%d, closePMV:%d\n", __func__, __LINE__, noMatch, hostIsReady);
+    if (!noMatch && hostIsReady)
+        kickOff(*this);
+    else if (tryKickOff > PATIENCE && alertClose)
+        reportBadConnection(NetworkErrorCode::REPORT);
+
+    if (tryKickOff <= PATIENCE && !actualStart)
+        XBridge::displayManageGauge(std::min((tryKickOff + 1) * 0.7f, 0.8f));
+    logLine("request firstKickoff %d", ++tryKickOff);
+}
+
+void GameLayer::checkPMVstatus(float) {
+    if (!m_bScheduleCheckPMVStatus)
+        return;
+    logLine("was the Pre Match View closed?");
+    if (!closePMV || currTicInt == 0)
+        return;
+
+    m_bScheduleCheckPMVStatus = false;
+    // An error closes the game too, but then its popup is the last that the host hears.
+    if (closeGame && currTicInt >= TICSCOUNT) {
+        m_bScheduleFirstKickOff = false;
+        reportMatchEnd();
+    }
+}

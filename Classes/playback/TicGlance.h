@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Tic.h"
+
+/// The little that the view needs to know of the tic being shown and its neighbours. It asks on every frame, so no
+/// player list is copied.
+struct TicGlance {
+    int index = 0;
+    TicStatus prev = TicStatus::UNKNOWN, curr = TicStatus::UNKNOWN, next = TicStatus::UNKNOWN;
+    TeamType attack = TeamType::HOME, nextAttack = TeamType::HOME;
+    int bi = NOBODY, di = NOBODY, previousBi = NOBODY;
+    /// The ball's column in the match's first tic, in the next tic and in the one after that.
+    int kickOffColumn = grid::HALFWAY, nextColumn = grid::HALFWAY, columnAfterNext = grid::HALFWAY;
+
+    /// Takes `_ticMutex`.
+    static TicGlance atShownTic();
+};
