@@ -15,7 +15,7 @@ public final class Viewer implements MatchListener {
     /** The gauge once the squads are known. Before that, the set-up would undo a closing of the pre-match view. */
     public static final float SQUADS_READ = 0.5f;
 
-    private static final int STAMINA_DRAIN_PERCENT = 100, SOUND_ON = 1;
+    private static final int STAMINA_DRAIN_PERCENT = 20, SOUND_ON = 1;
     private static final long NOW = 0;
     private static final float NANOS_PER_SECOND = 1e9f;
 
