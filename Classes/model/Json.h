@@ -2,6 +2,7 @@
 
 #include <rapidjson/fwd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     auto each(Read read) const {
         std::vector<std::invoke_result_t<Read, JsonValue>> results;
         const int count = size();
+        // A long array may be rubbish from its first element on.
+        results.reserve(std::min(count, 1024));
         for (int index = 0; index < count && _sound; ++index)
             results.push_back(read(element(index)));
         return results;
