@@ -34,11 +34,11 @@ enum class Mishap {
 };
 
 struct Fault {
-    static constexpr int kAlways = 0;
+    static constexpr int ALWAYS = 0;
 
     Step step = Step::Login;
     Mishap mishap = Mishap::Silence;
-    /// Strikes the nth time that the step comes round after the fault was set, or every time for `kAlways`.
+    /// Strikes the nth time that the step comes round after the fault was set, or every time for `ALWAYS`.
     int nth = 1;
     std::chrono::milliseconds delay{50};
 };

@@ -20,7 +20,7 @@ struct Period {
     bool decisive;
 };
 
-constexpr Period kPeriods[] = {
+constexpr Period PERIODS[] = {
     {END_FIRST_HALF, 180, Side::Home, false},
     {END_SECOND_HALF, 362, Side::Away, true},
     {END_EXTRA_FIRST_HALF, 422, Side::Home, false},
@@ -28,9 +28,9 @@ constexpr Period kPeriods[] = {
 };
 
 /// How many tics past time the referee lets a promising attack run.
-constexpr int kLastAttack = 5;
+constexpr int LAST_ATTACK = 5;
 /// How many tics before time a side that needs an equaliser starts to get it.
-constexpr int kLateSurge = 35;
+constexpr int LATE_SURGE = 35;
 
 bool isDangerous(Cell ball) {
     return ball.x > 40;
@@ -58,7 +58,7 @@ public:
           _instructions(instructions) {}
 
     std::vector<Tic> playMatch() {
-        for (const Period& period : std::span(kPeriods).first(_goesTheDistance ? 4 : 2)) {
+        for (const Period& period : std::span(PERIODS).first(_goesTheDistance ? 4 : 2)) {
             if (now() > 0)
                 _field.changeEnds();
             playPeriod(period);
@@ -80,7 +80,7 @@ private:
             if (mayEnd(period, phase, now() - timeUp))
                 break;
             if (_goesTheDistance)
-                keepItClose(period.decisive && now() > timeUp - kLateSurge);
+                keepItClose(period.decisive && now() > timeUp - LATE_SURGE);
             if (allowsChange(phase))
                 if (const std::optional<Change> change = nextChange())
                     interrupt(phase, *change);
@@ -94,7 +94,7 @@ private:
             return false;
         if (phase.situation == Situation::KickOff || phase.situation == Situation::KeeperHasBall)
             return false;
-        return ticsOver >= (isDangerous(_field.ball()) ? kLastAttack : 0);
+        return ticsOver >= (isDangerous(_field.ball()) ? LAST_ATTACK : 0);
     }
 
     /// Nobody goes two ahead; late on, the side behind equalises and nobody else scores.
@@ -113,7 +113,7 @@ private:
     bool allowsChange(Phase phase) const {
         if (phase.situation == Situation::GoalKick)
             return _field.last() != CONNECT_GOAL_LINE_OUT;
-        return phase.situation == Situation::OpenPlay && _field.ball().x < kEdgeOfBox - 2;
+        return phase.situation == Situation::OpenPlay && _field.ball().x < EDGE_OF_BOX - 2;
     }
 
     std::optional<Change> nextChange() {
@@ -129,12 +129,12 @@ private:
         const bool inPlay = phase.situation == Situation::OpenPlay;
         const Cell ball = inPlay ? _field.ball() + Cell{1, 0} : goalKickSpot(_field.ball());
         const Pattern pattern = inPlay ? Pattern::AroundBall : Pattern::KeepersKick;
-        _field.play({INTERRUPT_PLAY, phase.who, ball, kNobody, {{phase.who, ball}}, kWalk, pattern}).change = change;
+        _field.play({INTERRUPT_PLAY, phase.who, ball, NOBODY, {{phase.who, ball}}, WALK, pattern}).change = change;
     }
 
     void whistle(Status status) {
         const Tic& last = _field.tics().back();
-        _field.play({status, {last.attack, last.bi}, _field.ball(), kNobody, {}, kStand});
+        _field.play({status, {last.attack, last.bi}, _field.ball(), NOBODY, {}, STAND});
     }
 
     bool _goesTheDistance;
@@ -158,15 +158,15 @@ int Match::goals(Side side) const {
 }
 
 Match generateMatch(const MatchOptions& options, const std::vector<Instruction>& instructions) {
-    constexpr unsigned kStadiumLevels = 7;
+    constexpr unsigned STADIUM_LEVELS = 7;
     Match match{options, generateSquads(options.seed, options.koreanNames),
-                static_cast<int>(options.seed % kStadiumLevels)};
+                static_cast<int>(options.seed % STADIUM_LEVELS)};
     match.tics = Referee(match, instructions).playMatch();
     return match;
 }
 
 Match matchWith(Status status) {
-    for (const MatchOptions& options : kNamedMatches)
+    for (const MatchOptions& options : NAMED_MATCHES)
         if (Match match = generateMatch(options); match.find(status) >= 0)
             return match;
     throw std::invalid_argument("no named match holds status " + std::to_string(codeOf(status)));

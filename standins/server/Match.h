@@ -15,13 +15,13 @@ struct MatchOptions {
 };
 
 /// Goals for both sides, a booking, an injury, an offside, corners and substitutions; nobody is sent off.
-inline constexpr MatchOptions kLeagueMatch{.seed = 622};
+inline constexpr MatchOptions LEAGUE_MATCH{.seed = 622};
 /// A penalty, a straight red card and a second yellow, with a player of each side sent off.
-inline constexpr MatchOptions kDerby{.seed = 24};
+inline constexpr MatchOptions DERBY{.seed = 24};
 /// Extra time, and a shoot-out that goes to sudden death.
-inline constexpr MatchOptions kCupTie{.seed = 255, .extraTime = true};
+inline constexpr MatchOptions CUP_TIE{.seed = 255, .extraTime = true};
 /// Between them these hold every status.
-inline constexpr std::array<MatchOptions, 3> kNamedMatches{kLeagueMatch, kDerby, kCupTie};
+inline constexpr std::array<MatchOptions, 3> NAMED_MATCHES{LEAGUE_MATCH, DERBY, CUP_TIE};
 
 /// A manager's change, to be made at the first fitting moment from tic `notBefore` on.
 struct Instruction {
@@ -44,7 +44,7 @@ struct Match {
 /// Plays a whole match; the same arguments always give the same one. Instructions are followed in order, each as an
 /// INTERRUPT_PLAY tic that carries as much of it as the laws allow, and leave the play before that tic as it would
 /// have been without them. One that comes too late for the match is not followed.
-Match generateMatch(const MatchOptions& options = kLeagueMatch, const std::vector<Instruction>& instructions = {});
+Match generateMatch(const MatchOptions& options = LEAGUE_MATCH, const std::vector<Instruction>& instructions = {});
 
 /// The first of the named matches that holds this status.
 Match matchWith(Status status);

@@ -25,7 +25,7 @@ struct ServerOptions {
 /// destruction ends every connection at once. Every member may be called from any thread.
 class Servers {
 public:
-    explicit Servers(const MatchOptions& match = kLeagueMatch, const ServerOptions& options = {});
+    explicit Servers(const MatchOptions& match = LEAGUE_MATCH, const ServerOptions& options = {});
     /// Serves these squads and tics, which a test may have edited. A management change plays the match again from
     /// its options, without the edits to the tics.
     explicit Servers(const Match& match, const ServerOptions& options = {});

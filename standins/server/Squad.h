@@ -7,7 +7,7 @@
 
 namespace standin {
 
-constexpr int kSquadSize = 18;
+constexpr int SQUAD_SIZE = 18;
 
 struct Player {
     /// 0 for a youth player.

@@ -14,7 +14,7 @@ struct Named {
     Named {                                                                                                            \
         Status::status, #status                                                                                        \
     }
-constexpr Named kStatuses[] = {
+constexpr Named STATUSES[] = {
     NAMED(ATTACT_DRIBBLE),
     NAMED(ATTACT_SHORT_PASS),
     NAMED(ATTACT_THROUGH_PASS),
@@ -93,13 +93,13 @@ constexpr Named kStatuses[] = {
 } // namespace
 
 std::string_view nameOf(Status status) {
-    const Named* found = std::ranges::find(kStatuses, status, &Named::status);
-    return found == std::end(kStatuses) ? "" : found->name;
+    const Named* found = std::ranges::find(STATUSES, status, &Named::status);
+    return found == std::end(STATUSES) ? "" : found->name;
 }
 
 std::vector<Status> allStatuses() {
     std::vector<Status> statuses;
-    for (const Named& named : kStatuses)
+    for (const Named& named : STATUSES)
         statuses.push_back(named.status);
     return statuses;
 }

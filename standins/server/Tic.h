@@ -27,9 +27,9 @@ struct PerSide {
 };
 
 /// Team indexes below this are on the pitch; a substitute takes over the index of the player he replaces.
-constexpr int kStarters = 11;
-constexpr int kKeeper = 0;
-constexpr int kNobody = -1;
+constexpr int STARTERS = 11;
+constexpr int KEEPER = 0;
+constexpr int NOBODY = -1;
 
 /// Columns 0 to 54 and rows 0 to 34 are the pitch; one more on any side is out of play.
 struct Cell {
@@ -42,7 +42,7 @@ struct Cell {
 /// A player, by side and team index.
 struct Who {
     Side side = Side::Home;
-    int index = kKeeper;
+    int index = KEEPER;
 
     bool operator==(const Who&) const = default;
 };
@@ -99,9 +99,9 @@ struct Tic {
     /// The ball player's index in the attacking side, except that an offside names the offender here.
     int bi = 0;
     /// The index of the player involved on the other side.
-    int di = kNobody;
+    int di = NOBODY;
     PerSide<int> spirit;
-    PerSide<std::array<Placing, kStarters>> players;
+    PerSide<std::array<Placing, STARTERS>> players;
     std::optional<Who> injury;
     /// Present in an INTERRUPT_PLAY tic.
     std::optional<Change> change;

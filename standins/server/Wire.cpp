@@ -9,22 +9,22 @@
 namespace standin {
 namespace {
 
-constexpr int kSuccess = 100;
-constexpr int kWholeMatch = 100;
+constexpr int SUCCESS = 100;
+constexpr int WHOLE_MATCH = 100;
 
 // Tactics and roles have one set of names in a set-up reply, and another in tics and commands.
-constexpr const char* kSetupTactics[] = {"teamStyle", "pass", "penetration", "defence", "offsideTrap", "distance"};
-constexpr const char* kSetupRoles[] = {"captain",         "playMaker",      "targetMan",        "aggressiveCB",
+constexpr const char* SETUP_TACTICS[] = {"teamStyle", "pass", "penetration", "defence", "offsideTrap", "distance"};
+constexpr const char* SETUP_ROLES[] = {"captain",         "playMaker",      "targetMan",        "aggressiveCB",
                                        "counterAttack1",  "counterAttack2", "counterAttack3",   "freeKickerLeft",
                                        "freeKickerRight", "freeKickerLong", "cornerKickerLeft", "cornerKickerRight",
                                        "penaltyKicker"};
-constexpr const char* kTactics[] = {"style", "pass", "penet", "def", "offside", "dist"};
-constexpr const char* kRoles[] = {"cap",    "play",    "target", "acb",    "ca1",     "ca2", "ca3",
-                                  "f_left", "f_right", "f_long", "c_left", "c_right", "p_1"};
-constexpr const char* kSkills[] = {"a1", "a2", "a3", "a4", "t1", "t2", "t3", "t4", "m1", "m2", "m3", "m4",
-                                   "p1", "p2", "p3", "p4", "d1", "d2", "d3", "d4", "g1", "g2", "g3", "g4"};
-constexpr const char* kCategories[] = {"ST", "LWF", "RWF", "CAM", "LWM", "RWM", "CM", "LM",
-                                       "RM", "CDM", "LWB", "RWB", "CB",  "LB",  "RB", "GK"};
+constexpr const char* TACTICS[] = {"style", "pass", "penet", "def", "offside", "dist"};
+constexpr const char* ROLES[] = {"cap",    "play",    "target", "acb",    "ca1",     "ca2", "ca3",
+                                 "f_left", "f_right", "f_long", "c_left", "c_right", "p_1"};
+constexpr const char* SKILLS[] = {"a1", "a2", "a3", "a4", "t1", "t2", "t3", "t4", "m1", "m2", "m3", "m4",
+                                  "p1", "p2", "p3", "p4", "d1", "d2", "d3", "d4", "g1", "g2", "g3", "g4"};
+constexpr const char* CATEGORIES[] = {"ST", "LWF", "RWF", "CAM", "LWM", "RWM", "CM", "LM",
+                                      "RM", "CDM", "LWB", "RWB", "CB",  "LB",  "RB", "GK"};
 
 /// Writes one JSON object, whose nested parts are written by call-backs.
 class Json {
@@ -93,9 +93,9 @@ void putPlayer(Json& json, const Player& player) {
     json.put("bn", player.shirtNumber);
     json.put("health", player.health);
     json.put("condition", player.condition);
-    json.put(kSkills, player.skills);
-    for (std::size_t i = 0; i < std::size(kCategories); ++i)
-        json.put(kCategories[i], std::string_view(player.grades).substr(i, 1));
+    json.put(SKILLS, player.skills);
+    for (std::size_t i = 0; i < std::size(CATEGORIES); ++i)
+        json.put(CATEGORIES[i], std::string_view(player.grades).substr(i, 1));
     json.put("injury", player.injured ? 1 : 0);
     json.put("footType", player.footType);
 }
@@ -110,7 +110,7 @@ Roles roleIds(const Squad& squad) {
     Roles ids = squad.roles;
     for (int& holder : ids) {
         const bool known = holder >= 0 && holder < std::ssize(squad.players) && squad.players[holder].id != 0;
-        holder = known ? squad.players[holder].id : kNobody;
+        holder = known ? squad.players[holder].id : NOBODY;
     }
     return ids;
 }
@@ -124,8 +124,8 @@ void putChange(Json& json, const Change& change) {
             }
         });
     };
-    putBlock("ict", kTactics, change.tactics);
-    putBlock("ick", kRoles, change.roles);
+    putBlock("ict", TACTICS, change.tactics);
+    putBlock("ick", ROLES, change.roles);
     json.objects("icl", change.positions, [&](const PositionChange& move) {
         json.put("team", change.side);
         json.put("player", move.player);
@@ -207,7 +207,7 @@ std::vector<Entry> entriesOf(const Value& list, const char* first, const char* s
 std::string setupReply(const Match& match, const Venue& venue) {
     const Squad& mine = match.squads[match.options.managedSide];
     return Json::of([&](Json& json) {
-        json.put("resultCode", kSuccess);
+        json.put("resultCode", SUCCESS);
         json.object("resultData", [&] {
             json.put("stadiumLevel", match.stadiumLevel);
             json.put("gameno", venue.gameNumber);
@@ -218,8 +218,8 @@ std::string setupReply(const Match& match, const Venue& venue) {
             });
             json.object("tactics", [&] {
                 json.put("formation", mine.formation);
-                json.put(kSetupTactics, mine.tactics);
-                json.put(kSetupRoles, roleIds(mine));
+                json.put(SETUP_TACTICS, mine.tactics);
+                json.put(SETUP_ROLES, roleIds(mine));
             });
             putSquad(json, mine, "players", "teamColorUpMy");
             putSquad(json, match.squads[opponentOf(match.options.managedSide)], "otherPlayers", "teamColorUpOther");
@@ -229,7 +229,7 @@ std::string setupReply(const Match& match, const Venue& venue) {
 
 std::string ticPacket(const std::vector<Tic>& tics) {
     return Json::of([&](Json& json) {
-        json.put("command", kWholeMatch);
+        json.put("command", WHOLE_MATCH);
         json.objects("tics", tics, [&](const Tic& tic) { putTic(json, tic); });
     });
 }
@@ -282,7 +282,7 @@ std::optional<Command> parseCommand(std::string_view text) {
                    *lastTic,
                    {static_cast<Side>(*team), entriesOf<Substitution>(memberOf(command, "icp"), "out", "in"),
                     entriesOf<PositionChange>(memberOf(command, "icl"), "player", "position"),
-                    integersOf(memberOf(command, "ict"), kTactics), integersOf(memberOf(command, "ick"), kRoles)}};
+                    integersOf(memberOf(command, "ict"), TACTICS), integersOf(memberOf(command, "ick"), ROLES)}};
 }
 
 } // namespace standin

@@ -8,12 +8,12 @@ namespace {
 
 using namespace standin;
 
-constexpr const char* kUsage =
+constexpr const char* USAGE =
     "usage: standin-servers [--seed N] [--extra-time] [--side home|away] [--korean] [--faces DIR]\n"
     "Prints the servers' address and the clubs, and serves until its standard input closes.\n";
 
 struct Arguments {
-    MatchOptions match = kLeagueMatch;
+    MatchOptions match = LEAGUE_MATCH;
     ServerOptions servers;
 };
 
@@ -74,7 +74,7 @@ void serve(const Arguments& arguments) {
 int main(int count, char** words) {
     const std::optional<Arguments> arguments = parseArguments(count, words);
     if (!arguments) {
-        std::fputs(kUsage, stderr);
+        std::fputs(USAGE, stderr);
         return 2;
     }
     try {

@@ -54,7 +54,7 @@ void expectTic(const tic& read, const standin::Tic& sent) {
 } // namespace
 
 TEST_F(TicPacket, AWholeMatchReadsIntoTicsAndPeriodEnds) {
-    for (const standin::MatchOptions& options : standin::kNamedMatches) {
+    for (const standin::MatchOptions& options : standin::NAMED_MATCHES) {
         startAfresh();
         match = standin::generateMatch(options);
         ASSERT_TRUE(read(packet()));

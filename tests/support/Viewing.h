@@ -18,7 +18,7 @@ public:
     static constexpr float FRAME = 1.f / 60;
     static constexpr int WIDTH = 640, HEIGHT = 700;
 
-    explicit Viewing(const standin::MatchOptions& match = standin::kLeagueMatch);
+    explicit Viewing(const standin::MatchOptions& match = standin::LEAGUE_MATCH);
     explicit Viewing(const standin::Match& match);
     /// Ends the engine.
     ~Viewing();

@@ -10,23 +10,23 @@ Phase keeperComes(Field& field, Who attacker, Cell dropZone, Status status) {
     const Who keeper = keeperAgainst(attacker);
     const Cell met = towards(field.at(keeper), dropZone + Cell{1, 0}, 3);
     if (status == CONNECT_GK_AERIAL_BALL_CATCH) {
-        field.play({status, keeper, met, attacker.index, {{keeper, met}}, kWalk});
+        field.play({status, keeper, met, attacker.index, {{keeper, met}}, WALK});
         return {Situation::KeeperHasBall, keeper};
     }
-    field.play({status, attacker, met, kKeeper, {{keeper, met}, {attacker, field.at(attacker)}}, kWalk});
+    field.play({status, attacker, met, KEEPER, {{keeper, met}, {attacker, field.at(attacker)}}, WALK});
     return afterClearance(field, attacker.side);
 }
 
 /// The nearest defender gets a head or a boot to the ball.
 Phase defenderGetsThere(Field& field, Who attacker, Cell spot, Status status) {
     const Who defender = field.nearest(opponentOf(attacker.side), spot);
-    const Cell met = towards(field.at(defender), inside(spot), kReach);
-    field.play({status, attacker, met, defender.index, {{defender, met}, {attacker, field.at(attacker)}}, kWalk});
+    const Cell met = towards(field.at(defender), inside(spot), REACH);
+    field.play({status, attacker, met, defender.index, {{defender, met}, {attacker, field.at(attacker)}}, WALK});
     return afterClearance(field, attacker.side);
 }
 
 Status firstTimeFinish(Field& field) {
-    const bool closeIn = distance(field.ball(), kGoal) <= 6;
+    const bool closeIn = distance(field.ball(), GOAL) <= 6;
     return field.dice.choose<Status>(
         {{6, SHOOT_HEADING}, {2, SHOOT_VOLLEY}, {1.2, SHOOT_DIVING}, {closeIn ? 2.0 : 0.0, SHOOT_PUSH}});
 }
@@ -35,7 +35,7 @@ Status firstTimeFinish(Field& field) {
 
 Phase cross(Field& field, Who crosser) {
     if (field.dice.chance(0.2 * field.risk(crosser.side)))
-        return defenderGetsThere(field, crosser, along(field.ball(), kPenaltySpot, 2), CONNECT_DEFENCE_TOUCH_OUT);
+        return defenderGetsThere(field, crosser, along(field.ball(), PENALTY_SPOT, 2), CONNECT_DEFENCE_TOUCH_OUT);
     return deliver(field, crosser, isDribble(field.last()) ? DRIBBLE_CROSS : BREAK_CROSS);
 }
 
@@ -54,9 +54,9 @@ Phase deliver(Field& field, Who crosser, Status status) {
             return duel(field, COMPETE_LOOSE_BALL, aim, crosser.side, 0.3);
     }
 
-    const Cell landing = towards(field.at(target), aim, kReach + 1);
+    const Cell landing = towards(field.at(target), aim, REACH + 1);
     const Who marker = field.nearest(opponentOf(crosser.side), landing);
-    const Cell marking = towards(field.at(marker), landing + Cell{1, flankOf(field.ball())}, kReach);
+    const Cell marking = towards(field.at(marker), landing + Cell{1, flankOf(field.ball())}, REACH);
     const Cell followThrough = towards(field.at(crosser), aim, 1);
     field.play(
         {status, target, landing, marker.index, {{target, landing}, {marker, marking}, {crosser, followThrough}}});

@@ -6,8 +6,8 @@ namespace standin {
 namespace {
 
 /// The board of the last change has to come down before the next goes up.
-constexpr int kTicsBetweenChanges = 8;
-constexpr int kBoldest = 2;
+constexpr int TICS_BETWEEN_CHANGES = 8;
+constexpr int BOLDEST = 2;
 
 double difference(int position, int other) {
     const Position a = positionOf(position);
@@ -16,15 +16,15 @@ double difference(int position, int other) {
 }
 
 bool isBoardUp(const std::vector<Tic>& tics) {
-    const auto recent = std::min<std::ptrdiff_t>(kTicsBetweenChanges, std::ssize(tics));
+    const auto recent = std::min<std::ptrdiff_t>(TICS_BETWEEN_CHANGES, std::ssize(tics));
     return std::any_of(tics.end() - recent, tics.end(), [](const Tic& tic) { return tic.change.has_value(); });
 }
 
 } // namespace
 
 Dugout::Dugout(Side side, const Squad& squad, unsigned seed) : _side(side), _dice(seed, Dice::Stream::Dugout) {
-    for (int index = kStarters; index < kSquadSize; ++index)
-        if (squad.players[index].position != kNoPosition)
+    for (int index = STARTERS; index < SQUAD_SIZE; ++index)
+        if (squad.players[index].position != NO_POSITION)
             _bench.push_back({index, squad.players[index].position});
     if (_dice.chance(0.7))
         _plans.push_back(_dice.between(305, 330));
@@ -52,7 +52,7 @@ std::optional<Change> Dugout::decide(const Field& field) {
 
     if (field.goals[_side] < field.goals[opponentOf(_side)]) {
         change.tactics = lineup.tactics;
-        (*change.tactics)[kStyle] = (*change.tactics)[kDefenceLine] = kBoldest;
+        (*change.tactics)[STYLE] = (*change.tactics)[DEFENCE_LINE] = BOLDEST;
     }
     return change;
 }

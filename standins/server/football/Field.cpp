@@ -7,10 +7,10 @@
 namespace standin {
 namespace {
 
-constexpr Side kSides[] = {Side::Home, Side::Away};
+constexpr Side SIDES[] = {Side::Home, Side::Away};
 
 /// Both teams expect a keeper's kick to come down further upfield, and stand as if the ball were here.
-constexpr Cell kKeepersKickFocus{15, 17};
+constexpr Cell KEEPERS_KICK_FOCUS{15, 17};
 
 bool hasRun(const Beat& beat, Who who) {
     return std::ranges::find(beat.runs, who, &Run::who) != beat.runs.end();
@@ -18,7 +18,7 @@ bool hasRun(const Beat& beat, Who who) {
 
 /// Whether the ball is at someone's feet, there to be won.
 bool isContestable(const Beat& beat) {
-    return beat.stride == kRun && beat.pattern == Pattern::AroundBall && beat.status < Status::CONNECT_GOAL_IN;
+    return beat.stride == RUN && beat.pattern == Pattern::AroundBall && beat.status < Status::CONNECT_GOAL_IN;
 }
 
 } // namespace
@@ -32,8 +32,8 @@ public:
         wish = inside(wish, 0);
         Cell best = wish;
         double lowest = cost(wish, wish, elbowRoom);
-        for (int dx = -kSearch; dx <= kSearch && lowest > 0; ++dx) {
-            for (int dy = -kSearch; dy <= kSearch; ++dy) {
+        for (int dx = -SEARCH; dx <= SEARCH && lowest > 0; ++dx) {
+            for (int dy = -SEARCH; dy <= SEARCH; ++dy) {
                 const Cell cell = inside(wish + Cell{dx, dy}, 0);
                 if (const double price = cost(cell, wish, elbowRoom); price < lowest) {
                     lowest = price;
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    static constexpr int kSearch = 2;
+    static constexpr int SEARCH = 2;
 
     double cost(Cell cell, Cell wish, bool elbowRoom) const {
         double total = distance(cell, wish);
@@ -67,7 +67,7 @@ Field::Field(const PerSide<Squad>& squads, unsigned seed)
 
 void Field::viewFrom(Side side) {
     _ball = seenBy(side, _ball);
-    for (const Side team : kSides)
+    for (const Side team : SIDES)
         for (Cell& cell : _cells[team])
             cell = seenBy(side, cell);
     _viewer = side;
@@ -86,7 +86,7 @@ std::vector<Who> Field::byDistance(Side side, Cell cell) const {
 }
 
 int Field::offsideLine() const {
-    return std::max({lastDefender(opponentOf(_viewer)), _ball.x, kCentreSpot.x});
+    return std::max({lastDefender(opponentOf(_viewer)), _ball.x, CENTRE_SPOT.x});
 }
 
 /// The column of the side's deepest outfield player, as his opponents see it.
@@ -111,23 +111,23 @@ Tic& Field::play(const Beat& beat) {
 
 void Field::moveTeam(Side side, const Beat& beat, Crowd& crowd) {
     const bool defending = side != beat.onBall.side;
-    const Cell goalSideOfBall = along(_ball, seenBy(side, mirrored(kGoal)), 2.5);
+    const Cell goalSideOfBall = along(_ball, seenBy(side, mirrored(GOAL)), 2.5);
     const Who presser = nearest(side, goalSideOfBall);
 
-    for (int index = 0; index < kStarters; ++index) {
+    for (int index = 0; index < STARTERS; ++index) {
         const Who who{side, index};
         if (lineups[side].members[index].sentOff || hasRun(beat, who))
             continue;
         Cell& cell = _cells[side][index];
-        if (beat.stride == kStand) {
+        if (beat.stride == STAND) {
             cell = crowd.claim(cell, false);
             continue;
         }
         const bool presses = defending && who == presser && isContestable(beat);
         Cell wish = towards(cell, inside(presses ? goalSideOfBall : placeFor(who, beat)), beat.stride);
-        if (defending && isRestart(beat.status) && distance(wish, _ball) < kTenYards)
-            wish = along(_ball, wish == _ball ? goalSideOfBall : wish, kTenYards);
-        cell = crowd.claim(wish, index != kKeeper);
+        if (defending && isRestart(beat.status) && distance(wish, _ball) < TEN_YARDS)
+            wish = along(_ball, wish == _ball ? goalSideOfBall : wish, TEN_YARDS);
+        cell = crowd.claim(wish, index != KEEPER);
     }
 }
 
@@ -137,10 +137,10 @@ Cell Field::placeFor(Who who, const Beat& beat) {
     if (beat.pattern == Pattern::KickOff)
         return seenBy(who.side, placeAtKickOff(position));
 
-    const Cell focus = beat.pattern == Pattern::KeepersKick ? seenBy(beat.onBall.side, kKeepersKickFocus) : _ball;
-    const Outlook outlook{seenBy(who.side, focus), who.side == beat.onBall.side, lineup.leaning(kDefenceLine)};
+    const Cell focus = beat.pattern == Pattern::KeepersKick ? seenBy(beat.onBall.side, KEEPERS_KICK_FOCUS) : _ball;
+    const Outlook outlook{seenBy(who.side, focus), who.side == beat.onBall.side, lineup.leaning(DEFENCE_LINE)};
     Cell place = placeInShape(position, outlook);
-    if (who.index == kKeeper)
+    if (who.index == KEEPER)
         return seenBy(who.side, place);
 
     Cell& roaming = _roaming[who.side][who.index];
@@ -150,14 +150,14 @@ Cell Field::placeFor(Who who, const Beat& beat) {
     place = place + roaming;
     if (outlook.inPossession) {
         // Now and then the keenest runner goes too early.
-        const int line = std::max({lastDefender(opponentOf(who.side)), outlook.ball.x, kCentreSpot.x});
+        const int line = std::max({lastDefender(opponentOf(who.side)), outlook.ball.x, CENTRE_SPOT.x});
         place.x = std::min(place.x, roaming.x == freedom ? line + 1 : line - 1);
     }
     return seenBy(who.side, place);
 }
 
 void Field::updateMomentum(const Beat& beat) {
-    const double threat = 15 + 35.0 * seenBy(beat.onBall.side, _ball).x / kLastColumn;
+    const double threat = 15 + 35.0 * seenBy(beat.onBall.side, _ball).x / LAST_COLUMN;
     const double pull = beat.status == Status::CONNECT_GOAL_IN ? 0.3 : 0.05;
     _momentum = std::lerp(_momentum, beat.onBall.side == Side::Home ? 50 + threat : 50 - threat, pull);
 }
@@ -172,10 +172,10 @@ Tic& Field::record(const Beat& beat) {
             .bi = beat.onBall.index,
             .di = beat.opponent,
             .spirit = {homeSpirit, 100 - homeSpirit}};
-    for (const Side side : kSides) {
-        for (int index = 0; index < kStarters; ++index) {
+    for (const Side side : SIDES) {
+        for (int index = 0; index < STARTERS; ++index) {
             const Lineup::Member& member = lineups[side].members[index];
-            const Cell parked{side == _attacksRight ? -1 : kLastColumn + 1, kLastRow - index};
+            const Cell parked{side == _attacksRight ? -1 : LAST_COLUMN + 1, LAST_ROW - index};
             tic.players[side][index] = {member.sentOff ? parked : seenBy(_attacksRight, at({side, index})),
                                         member.position};
         }

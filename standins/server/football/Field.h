@@ -7,7 +7,7 @@
 namespace standin {
 
 /// How many cells the players off the ball cover in a tic.
-enum Stride { kStand = 0, kWalk = 2, kRun = 4, kTakeUpPlaces = 7, kFromAnywhere = 70 };
+enum Stride { STAND = 0, WALK = 2, RUN = 4, TAKE_UP_PLACES = 7, FROM_ANYWHERE = 70 };
 
 /// What the players off the ball arrange themselves for.
 enum class Pattern { AroundBall, KeepersKick, KickOff };
@@ -23,10 +23,10 @@ struct Beat {
     Status status;
     Who onBall;
     Cell ball;
-    int opponent = kNobody;
+    int opponent = NOBODY;
     /// Where two runs end on one cell, the earlier gets it.
     std::vector<Run> runs;
-    Stride stride = kRun;
+    Stride stride = RUN;
     Pattern pattern = Pattern::AroundBall;
 };
 
@@ -78,10 +78,10 @@ private:
 
     Side _viewer = Side::Home;
     Side _attacksRight = Side::Home;
-    Cell _ball = kCentreSpot;
-    PerSide<std::array<Cell, kStarters>> _cells;
+    Cell _ball = CENTRE_SPOT;
+    PerSide<std::array<Cell, STARTERS>> _cells;
     /// Each player's own idea of where he should be, as an offset from the drill.
-    PerSide<std::array<Cell, kStarters>> _roaming;
+    PerSide<std::array<Cell, STARTERS>> _roaming;
     /// The home side's share, in percent.
     double _momentum = 50;
     std::vector<Tic> _tics;

@@ -9,16 +9,16 @@
 
 namespace standin {
 
-constexpr int kLastColumn = 54;
-constexpr int kLastRow = 34;
-constexpr Cell kCentreSpot{27, 17};
-constexpr Cell kGoal{kLastColumn, 17};
-constexpr Cell kPenaltySpot{48, 17};
-constexpr int kEdgeOfBox = 46;
+constexpr int LAST_COLUMN = 54;
+constexpr int LAST_ROW = 34;
+constexpr Cell CENTRE_SPOT{27, 17};
+constexpr Cell GOAL{LAST_COLUMN, 17};
+constexpr Cell PENALTY_SPOT{48, 17};
+constexpr int EDGE_OF_BOX = 46;
 /// Rows from the middle of the goal to either post.
-constexpr int kHalfGoal = 2;
+constexpr int HALF_GOAL = 2;
 /// How far opponents stand off at a restart.
-constexpr int kTenYards = 5;
+constexpr int TEN_YARDS = 5;
 
 constexpr Cell operator+(Cell a, Cell b) {
     return {a.x + b.x, a.y + b.y};
@@ -26,26 +26,26 @@ constexpr Cell operator+(Cell a, Cell b) {
 
 /// The same place, seen from the other end.
 constexpr Cell mirrored(Cell cell) {
-    return {kLastColumn - cell.x, kLastRow - cell.y};
+    return {LAST_COLUMN - cell.x, LAST_ROW - cell.y};
 }
 
 /// The nearest cell that lies `margin` cells inside the lines.
 constexpr Cell inside(Cell cell, int margin = 1) {
-    return {std::clamp(cell.x, margin, kLastColumn - margin), std::clamp(cell.y, margin, kLastRow - margin)};
+    return {std::clamp(cell.x, margin, LAST_COLUMN - margin), std::clamp(cell.y, margin, LAST_ROW - margin)};
 }
 
 /// -1 for the top half of the pitch and 1 for the bottom half.
 constexpr int flankOf(Cell cell) {
-    return cell.y < kGoal.y ? -1 : 1;
+    return cell.y < GOAL.y ? -1 : 1;
 }
 
 /// Rows from the middle of the pitch.
 constexpr int widthOf(Cell cell) {
-    return (cell.y - kGoal.y) * flankOf(cell);
+    return (cell.y - GOAL.y) * flankOf(cell);
 }
 
 constexpr bool isInBox(Cell cell) {
-    return cell.x >= kEdgeOfBox && widthOf(cell) <= 10;
+    return cell.x >= EDGE_OF_BOX && widthOf(cell) <= 10;
 }
 
 inline double distance(Cell a, Cell b) {

@@ -8,21 +8,21 @@
 namespace standin {
 namespace {
 
-using Members = std::array<Lineup::Member, kStarters>;
+using Members = std::array<Lineup::Member, STARTERS>;
 
 bool isOnPitch(const Members& members, int index) {
-    return index >= 0 && index < kStarters && !members[index].sentOff;
+    return index >= 0 && index < STARTERS && !members[index].sentOff;
 }
 
 bool isOnBench(int index) {
-    return index >= kStarters && index < kSquadSize;
+    return index >= STARTERS && index < SQUAD_SIZE;
 }
 
 /// The keeper is in goal, and everyone else on the pitch has an outfield position to himself.
 bool isFormation(const Members& members) {
     std::set<int> taken;
-    return members[kKeeper].position == 0 && std::ranges::all_of(members, [&](const Lineup::Member& member) {
-               return member.sentOff || (member.position >= 0 && member.position <= kLastPosition &&
+    return members[KEEPER].position == 0 && std::ranges::all_of(members, [&](const Lineup::Member& member) {
+               return member.sentOff || (member.position >= 0 && member.position <= LAST_POSITION &&
                                          taken.insert(member.position).second);
            });
 }
@@ -31,26 +31,26 @@ bool isFormation(const Members& members) {
 void vacate(Members& members, int position) {
     for (Lineup::Member& member : members)
         if (member.sentOff && member.position == position)
-            member.position = kNoPosition;
+            member.position = NO_POSITION;
 }
 
 } // namespace
 
 Lineup::Lineup(const Squad& squad) : tactics(squad.tactics), roles(squad.roles) {
-    for (int index = 0; index < kStarters; ++index)
+    for (int index = 0; index < STARTERS; ++index)
         members[index].position = squad.players[index].position;
 }
 
 std::vector<int> Lineup::outfield() const {
     std::vector<int> indexes;
-    for (int index = 0; index < kStarters; ++index)
+    for (int index = 0; index < STARTERS; ++index)
         if (isOutfield(index))
             indexes.push_back(index);
     return indexes;
 }
 
 bool Lineup::isOutfield(int index) const {
-    return index != kKeeper && isOnPitch(members, index);
+    return index != KEEPER && isOnPitch(members, index);
 }
 
 int Lineup::leaning(Tactic tactic) const {
@@ -76,7 +76,7 @@ Change Lineup::apply(Change change) {
 
     if (change.roles) {
         std::ranges::replace_if(
-            *change.roles, [](int index) { return index < 0 || index >= kSquadSize; }, kNobody);
+            *change.roles, [](int index) { return index < 0 || index >= SQUAD_SIZE; }, NOBODY);
         roles = *change.roles;
     }
     tactics = change.tactics.value_or(tactics);

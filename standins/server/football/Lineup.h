@@ -5,8 +5,8 @@
 namespace standin {
 
 /// Places in `Tactics` and in `Roles`.
-enum Tactic { kStyle = 0, kPassing = 1, kDefenceLine = 3 };
-enum Role { kFreeKickLeft = 7, kFreeKickRight, kFreeKickLong, kCornerLeft, kCornerRight, kPenaltyTaker };
+enum Tactic { STYLE = 0, PASSING = 1, DEFENCE_LINE = 3 };
+enum Role { FREE_KICK_LEFT = 7, FREE_KICK_RIGHT, FREE_KICK_LONG, CORNER_LEFT, CORNER_RIGHT, PENALTY_TAKER };
 
 /// One team as it stands during a match.
 struct Lineup {
@@ -28,7 +28,7 @@ struct Lineup {
     /// Makes as much of the change as the laws allow, and returns that much of it.
     Change apply(Change change);
 
-    std::array<Member, kStarters> members;
+    std::array<Member, STARTERS> members;
     Tactics tactics;
     Roles roles;
 };

@@ -16,10 +16,10 @@ struct Phase {
 };
 
 /// How far a player can get in one tic when he goes for the ball.
-constexpr double kReach = 5;
+constexpr double REACH = 5;
 
 inline Who keeperAgainst(Who attacker) {
-    return {opponentOf(attacker.side), kKeeper};
+    return {opponentOf(attacker.side), KEEPER};
 }
 
 // On the ball.

@@ -13,7 +13,7 @@ bool isRun(Status status) {
 /// Up the pitch; then for goal, or for the goal line if he is a winger.
 Cell headingFrom(Cell cell) {
     const bool cutsInside = cell.x > 36 && (widthOf(cell) < 10 || cell.x > 48);
-    return cutsInside ? Cell{51, kGoal.y + 2 * flankOf(cell)} : Cell{52, cell.y};
+    return cutsInside ? Cell{51, GOAL.y + 2 * flankOf(cell)} : Cell{52, cell.y};
 }
 
 Cell runWithBall(Field& field, double length) {
@@ -27,7 +27,7 @@ Phase carry(Field& field, Who carrier) {
     const bool breaksAway = room > 3 || isRun(field.last());
     const Status status = !breaksAway ? ATTACT_DRIBBLE : room > 4.5 ? DRIBBLE_ALONE : DRIBBLE_FORWARD;
     const Cell to = runWithBall(field, breaksAway ? 5 : 3);
-    field.play({status, carrier, to, kNobody, {{carrier, to}}});
+    field.play({status, carrier, to, NOBODY, {{carrier, to}}});
     return {Situation::OpenPlay, carrier};
 }
 
@@ -41,8 +41,8 @@ Phase takeOn(Field& field, Who carrier) {
 }
 
 double urgeToShoot(Cell ball) {
-    const double range = distance(ball, kGoal);
-    const bool tightAngle = widthOf(ball) > 2 + 1.5 * (kGoal.x - ball.x);
+    const double range = distance(ball, GOAL);
+    const bool tightAngle = widthOf(ball) > 2 + 1.5 * (GOAL.x - ball.x);
     if (tightAngle || range > 19)
         return 0;
     return range <= 8 ? 40 : range <= 12 ? 12 : range <= 15 ? 4 : 1.2;

@@ -5,8 +5,8 @@ namespace {
 
 using enum Status;
 
-constexpr double kShortPass = 12;
-constexpr double kLongPass = 21;
+constexpr double SHORT_PASS = 12;
+constexpr double LONG_PASS = 21;
 
 /// A pass that is on: the receiver meets the ball at `to`.
 struct Option {
@@ -15,7 +15,7 @@ struct Option {
 };
 
 Status passOver(double length) {
-    return length <= kShortPass ? ATTACT_SHORT_PASS : length <= kLongPass ? ATTACT_LONG_PASS : ATTACT_LONG_LONG_PASS;
+    return length <= SHORT_PASS ? ATTACT_SHORT_PASS : length <= LONG_PASS ? ATTACT_LONG_PASS : ATTACT_LONG_LONG_PASS;
 }
 
 bool isOffside(const Field& field, Who attacker) {
@@ -63,7 +63,7 @@ Option lookUp(Field& field, Who passer, double idealLength, double blindToOffsid
 }
 
 Phase complete(Field& field, Status status, const Option& option) {
-    field.play({status, option.receiver, option.to, kNobody, {{option.receiver, option.to}}});
+    field.play({status, option.receiver, option.to, NOBODY, {{option.receiver, option.to}}});
     return {Situation::OpenPlay, option.receiver};
 }
 
@@ -89,7 +89,7 @@ Phase overhit(Field& field, const Option& option) {
 
 Phase throughBall(Field& field, Who runner, double risk) {
     const Cell from = field.at(runner);
-    const Option option{runner, {field.offsideLine() + field.dice.between(2, 3), towards(from, kGoal, 3).y}};
+    const Option option{runner, {field.offsideLine() + field.dice.between(2, 3), towards(from, GOAL, 3).y}};
     if (option.to.x > 42 && field.dice.chance(0.2 * risk))
         return overhit(field, option);
     if (isBlocked(field, option))
@@ -103,7 +103,7 @@ Phase pass(Field& field, Who passer) {
     const double risk = field.risk(passer.side);
     const Side defence = opponentOf(passer.side);
     const bool goesLong =
-        field.ball().x < 34 && field.dice.chance(0.16 + 0.06 * field.lineups[passer.side].leaning(kPassing));
+        field.ball().x < 34 && field.dice.chance(0.16 + 0.06 * field.lineups[passer.side].leaning(PASSING));
     const Option option = lookUp(field, passer, goesLong ? 20 : 6, 0.6 * risk);
     const double length = distance(field.ball(), option.to);
 
@@ -119,7 +119,7 @@ Phase pass(Field& field, Who passer) {
     const Run cutOut = interception(field, option);
     const double gap = distance(field.at(cutOut.who), cutOut.to);
     if (length <= 15 && gap <= 3 && field.dice.chance((gap < 1.5 ? 0.3 : 0.07) * risk)) {
-        field.play({DEFENCE_BLOCKING, cutOut.who, cutOut.to, kNobody, {cutOut}});
+        field.play({DEFENCE_BLOCKING, cutOut.who, cutOut.to, NOBODY, {cutOut}});
         return {Situation::OpenPlay, cutOut.who};
     }
     return complete(field, passOver(length), option);

@@ -3,9 +3,9 @@
 namespace standin {
 
 /// Position codes run from 0, in goal, to this one.
-constexpr int kLastPosition = 35;
+constexpr int LAST_POSITION = 35;
 /// The code of a player who has no place in the formation.
-constexpr int kNoPosition = 36;
+constexpr int NO_POSITION = 36;
 
 /// What an outfield position code means on the pitch.
 struct Position {
@@ -22,14 +22,14 @@ constexpr Position positionOf(int code) {
         double advance;
         int centralCategory;
     };
-    constexpr Line kLines[] = {{1, 1}, {0.76, 4}, {0.52, 7}, {0.29, 10}, {0, 13}};
+    constexpr Line LINES[] = {{1, 1}, {0.76, 4}, {0.52, 7}, {0.29, 10}, {0, 13}};
     // Each line has seven codes: the middle; left of it, and left of an empty middle; the same on the right; the wings.
-    constexpr double kLanes[] = {0, -7, -4, 7, 4, -13, 13};
-    constexpr int kLeftWing = 5;
+    constexpr double LANES[] = {0, -7, -4, 7, 4, -13, 13};
+    constexpr int LEFT_WING = 5;
 
-    const Line line = kLines[(code - 1) / 7];
+    const Line line = LINES[(code - 1) / 7];
     const int place = (code - 1) % 7;
-    return {line.advance, kLanes[place], line.centralCategory + (place < kLeftWing ? 0 : 1 + place - kLeftWing)};
+    return {line.advance, LANES[place], line.centralCategory + (place < LEFT_WING ? 0 : 1 + place - LEFT_WING)};
 }
 
 } // namespace standin

@@ -20,25 +20,25 @@ double goalWeight(const Field& field, Side side, double quality) {
 /// Where a shot with this outcome meets the goal line.
 Cell aimFor(Field& field, Status outcome) {
     const int flank = field.dice.sign();
-    const int width = outcome == CONNECT_GOAL_POST          ? kHalfGoal
-                      : outcome == CONNECT_BESIDE_GOAL_POST ? kHalfGoal + 1
-                                                            : field.dice.between(0, kHalfGoal - 1);
-    return {kGoal.x, kGoal.y + flank * width};
+    const int width = outcome == CONNECT_GOAL_POST          ? HALF_GOAL
+                      : outcome == CONNECT_BESIDE_GOAL_POST ? HALF_GOAL + 1
+                                                            : field.dice.between(0, HALF_GOAL - 1);
+    return {GOAL.x, GOAL.y + flank * width};
 }
 
 Phase celebrate(Field& field, Who scorer) {
-    constexpr Cell kHuddle[] = {{-2, 0}, {0, -2}, {0, 2}, {2, 0}};
+    constexpr Cell HUDDLE[] = {{-2, 0}, {0, -2}, {0, 2}, {2, 0}};
     ++field.goals[scorer.side];
     const Cell net = field.ball() + Cell{1, 0};
-    const Cell flag{50, kGoal.y + 13 * flankOf(field.at(scorer))};
+    const Cell flag{50, GOAL.y + 13 * flankOf(field.at(scorer))};
     for (const Status status : {CONNECT_GOAL_IN, CONNECT_GOAL_IN_NEXT1, CONNECT_GOAL_IN_NEXT2}) {
-        const Cell wheeling = towards(field.at(scorer), flag, kRun);
+        const Cell wheeling = towards(field.at(scorer), flag, RUN);
         std::vector<Run> runs{{scorer, wheeling}, {keeperAgainst(scorer), field.at(keeperAgainst(scorer))}};
-        const Cell* huddle = kHuddle;
+        const Cell* huddle = HUDDLE;
         for (const Who mate : field.byDistance(scorer.side, wheeling))
-            if (mate != scorer && huddle < std::end(kHuddle))
-                runs.push_back({mate, towards(field.at(mate), inside(wheeling + *huddle++), kReach)});
-        field.play({status, scorer, net, kNobody, runs, status == CONNECT_GOAL_IN ? kWalk : kRun, Pattern::KickOff});
+            if (mate != scorer && huddle < std::end(HUDDLE))
+                runs.push_back({mate, towards(field.at(mate), inside(wheeling + *huddle++), REACH)});
+        field.play({status, scorer, net, NOBODY, runs, status == CONNECT_GOAL_IN ? WALK : RUN, Pattern::KickOff});
     }
     return {Situation::KickOff, {opponentOf(scorer.side)}};
 }
@@ -51,20 +51,20 @@ Phase conclude(Field& field, Who shooter, Status outcome, Who stopper) {
     switch (outcome) {
     case CONNECT_GOAL_IN: return celebrate(field, shooter);
     case CONNECT_GK_SHOOTING_BALL_CATCH:
-        field.play({outcome, keeper, field.at(keeper), shooter.index, onTheSpot, kWalk});
+        field.play({outcome, keeper, field.at(keeper), shooter.index, onTheSpot, WALK});
         return {Situation::KeeperHasBall, keeper};
     case CONNECT_OVER_CROSS_BAR:
     case CONNECT_BESIDE_GOAL_POST:
-        field.play({outcome, keeper, aim + Cell{1, 0}, kNobody, {}, kWalk, Pattern::KeepersKick});
+        field.play({outcome, keeper, aim + Cell{1, 0}, NOBODY, {}, WALK, Pattern::KeepersKick});
         return {Situation::GoalKick, keeper};
     case CONNECT_CROSS_BAR:
     case CONNECT_GOAL_POST:
-        field.play({outcome, shooter, aim, kNobody, onTheSpot, kWalk});
+        field.play({outcome, shooter, aim, NOBODY, onTheSpot, WALK});
         if (field.dice.chance(0.35))
             return outOverGoalLine(field, {Situation::GoalKick, keeper});
-        return duel(field, COMPETE_LOOSE_BALL, {47, kGoal.y + 6 * flankOf(aim)}, shooter.side, 0.35);
+        return duel(field, COMPETE_LOOSE_BALL, {47, GOAL.y + 6 * flankOf(aim)}, shooter.side, 0.35);
     default:
-        field.play({outcome, shooter, field.at(stopper), stopper.index, onTheSpot, kWalk});
+        field.play({outcome, shooter, field.at(stopper), stopper.index, onTheSpot, WALK});
         return afterClearance(field, shooter.side);
     }
 }
@@ -72,13 +72,13 @@ Phase conclude(Field& field, Who shooter, Status outcome, Who stopper) {
 /// The keeper gets across to a shot that he saves, and not to the others.
 Run dive(Who keeper, Cell aim, Status outcome) {
     const bool saves = isBetween(outcome, CONNECT_GK_PUNCHING, CONNECT_GK_AERIAL_BALL_CATCH);
-    return {keeper, {kGoal.x - 1, saves ? aim.y : kGoal.y - flankOf(aim)}};
+    return {keeper, {GOAL.x - 1, saves ? aim.y : GOAL.y - flankOf(aim)}};
 }
 
 } // namespace
 
 Phase shoot(Field& field, Who shooter) {
-    const double range = distance(field.ball(), kGoal);
+    const double range = distance(field.ball(), GOAL);
     if (range > 14)
         return shootAs(field, shooter, field.dice.chance(0.75) ? SHOOT_MID_RANGE : SHOOT_SPEED);
     const Status kind = field.dice.choose<Status>({{5, SHOOT_GENERAL},
@@ -91,8 +91,8 @@ Phase shoot(Field& field, Who shooter) {
 
 Phase shootAs(Field& field, Who shooter, Status kind) {
     const Cell from = field.ball();
-    const double range = distance(from, kGoal);
-    const Cell inTheWay = along(from, kGoal, std::min(range / 2, double{kTenYards}));
+    const double range = distance(from, GOAL);
+    const Cell inTheWay = along(from, GOAL, std::min(range / 2, double{TEN_YARDS}));
     const Who defender = field.nearest(opponentOf(shooter.side), inTheWay);
     const double blocking = range > 6 && distance(field.at(defender), inTheWay) <= 3 ? 1 : 0;
 
@@ -117,7 +117,7 @@ Phase shootAs(Field& field, Who shooter, Status kind) {
                 aim,
                 defender.index,
                 {dive(keeper, aim, outcome), {defender, lunge}, {shooter, along(from, aim, 1)}},
-                kWalk});
+                WALK});
     return conclude(field, shooter, outcome, blocked ? defender : keeper);
 }
 
@@ -130,7 +130,7 @@ Phase strikePenalty(Field& field, Who taker) {
     const Cell aim = aimFor(field, outcome);
     const Who keeper = keeperAgainst(taker);
     field.play(
-        {CONNECT_PENALTY_KICK_NEXT1, taker, aim, kKeeper, {dive(keeper, aim, outcome), {taker, kPenaltySpot}}, kWalk});
+        {CONNECT_PENALTY_KICK_NEXT1, taker, aim, KEEPER, {dive(keeper, aim, outcome), {taker, PENALTY_SPOT}}, WALK});
     return conclude(field, taker, outcome, keeper);
 }
 

@@ -3,9 +3,9 @@
 namespace standin {
 namespace {
 
-constexpr std::size_t kLongestCommand = 65536;
+constexpr std::size_t LONGEST_COMMAND = 65536;
 /// A message that a viewer passes over.
-constexpr std::string_view kShrug = R"({"command":999})";
+constexpr std::string_view SHRUG = R"({"command":999})";
 
 /// The text of the next frame; nothing when the connection ends or what comes is not a frame.
 std::optional<std::string> receiveFrame(Connection& connection) {
@@ -15,7 +15,7 @@ std::optional<std::string> receiveFrame(Connection& connection) {
     std::size_t length = 0;
     for (const unsigned char byte : *header)
         length = length << 8 | byte;
-    const std::optional<std::string> body = length <= kLongestCommand ? connection.receive(length) : std::nullopt;
+    const std::optional<std::string> body = length <= LONGEST_COMMAND ? connection.receive(length) : std::nullopt;
     return body ? inflated(*body) : std::nullopt;
 }
 
@@ -41,7 +41,7 @@ bool GameServer::obey(Connection& connection, const std::string& text) {
     const std::optional<Command> command = parseCommand(text);
     if (!command) {
         _commands.append(text);
-        return connection.send(framed(kShrug));
+        return connection.send(framed(SHRUG));
     }
     const bool manages = command->kind == Command::Kind::Management;
     // Its fate is settled before it shows in the log, so that a test which saw it may plan for the next one.

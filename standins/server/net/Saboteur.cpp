@@ -5,15 +5,15 @@
 namespace standin {
 namespace {
 
-constexpr std::chrono::milliseconds kMoment{2};
+constexpr std::chrono::milliseconds MOMENT{2};
 
 /// The first bytes go singly, so that even a frame's length arrives in pieces.
 bool sendInPieces(Connection& connection, std::string_view bytes) {
-    constexpr int kSingleBytes = 6;
+    constexpr int SINGLE_BYTES = 6;
     const std::size_t chunk = bytes.size() / 5 + 1;
     for (int piece = 0; !bytes.empty(); ++piece) {
-        const std::string_view part = bytes.substr(0, piece < kSingleBytes ? 1 : chunk);
-        if (!connection.staysOpenFor(kMoment) || !connection.send(part))
+        const std::string_view part = bytes.substr(0, piece < SINGLE_BYTES ? 1 : chunk);
+        if (!connection.staysOpenFor(MOMENT) || !connection.send(part))
             return false;
         bytes.remove_prefix(part.size());
     }
@@ -42,7 +42,7 @@ std::optional<Fault> Saboteur::faultAt(Step step) {
     const std::scoped_lock lock(_mutex);
     std::optional<Fault> striking;
     for (Plan& plan : _plans)
-        if (plan.fault.step == step && (++plan.seen == plan.fault.nth || plan.fault.nth == Fault::kAlways))
+        if (plan.fault.step == step && (++plan.seen == plan.fault.nth || plan.fault.nth == Fault::ALWAYS))
             striking = plan.fault;
     return striking;
 }
@@ -73,7 +73,7 @@ bool Saboteur::answer(Connection& connection, const std::optional<Fault>& fault,
     case Mishap::Truncate: connection.send(head + body.substr(0, body.size() / 2)); return false;
     default:
         while (isHolding(fault->step))
-            if (!connection.staysOpenFor(kMoment))
+            if (!connection.staysOpenFor(MOMENT))
                 return false;
         return connection.send(head + body);
     }

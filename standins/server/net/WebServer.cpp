@@ -10,10 +10,10 @@
 namespace standin {
 namespace {
 
-constexpr std::string_view kBlankLine = "\r\n\r\n";
-constexpr std::size_t kLongestRequest = 16384;
-constexpr std::size_t kPictureCodeLength = 12;
-constexpr int kNotFound = 404;
+constexpr std::string_view BLANK_LINE = "\r\n\r\n";
+constexpr std::size_t LONGEST_REQUEST = 16384;
+constexpr std::size_t PICTURE_CODE_LENGTH = 12;
+constexpr int NOT_FOUND = 404;
 
 unsigned hashOf(std::string_view pictureCode) {
     unsigned hash = 0;
@@ -24,9 +24,9 @@ unsigned hashOf(std::string_view pictureCode) {
 
 std::optional<std::string> receiveRequest(Connection& connection) {
     std::string request;
-    while (!request.ends_with(kBlankLine)) {
+    while (!request.ends_with(BLANK_LINE)) {
         const std::optional<std::string> byte = connection.receive(1);
-        if (!byte || request.size() > kLongestRequest)
+        if (!byte || request.size() > LONGEST_REQUEST)
             return std::nullopt;
         request += *byte;
     }
@@ -53,7 +53,7 @@ std::string builtFacesFolder() {
 }
 
 bool hasPhoto(std::string_view pictureCode) {
-    return pictureCode.size() == kPictureCodeLength && hashOf(pictureCode) % 6 != 0;
+    return pictureCode.size() == PICTURE_CODE_LENGTH && hashOf(pictureCode) % 6 != 0;
 }
 
 /// Speaks HTTP from memory to memory, which leaves the socket to us and lets an answer go wrong on its way out.
@@ -73,7 +73,7 @@ public:
         bool closed = false;
         process_request(stream, true, closed, nullptr);
         const std::string response = stream.get_buffer().substr(request.size());
-        const std::size_t body = std::min(response.find(kBlankLine) + kBlankLine.size(), response.size());
+        const std::size_t body = std::min(response.find(BLANK_LINE) + BLANK_LINE.size(), response.size());
         return {response.substr(0, body), response.substr(body)};
     }
 };
@@ -123,11 +123,11 @@ WebServer::Reply WebServer::replayTics() const {
 /// A face has to match the neck that the viewer draws under it, and each neck has four.
 WebServer::Reply WebServer::picture(const std::string& code) const {
     if (!hasPhoto(code))
-        return {"", kNotFound};
+        return {"", NOT_FOUND};
     const std::string name = "/face_" + code.substr(8, 2) + "_" + std::to_string(hashOf(code) / 6 % 4) + ".png";
     std::ifstream file(_facesFolder + name, std::ios::binary);
     if (!file)
-        return {"", kNotFound};
+        return {"", NOT_FOUND};
     std::ostringstream photo;
     photo << file.rdbuf();
     return {photo.str()};

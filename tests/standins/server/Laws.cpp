@@ -9,7 +9,7 @@ using enum Status;
 
 namespace {
 
-constexpr Side kSides[] = {Side::Home, Side::Away};
+constexpr Side SIDES[] = {Side::Home, Side::Away};
 
 double distance(Cell a, Cell b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -67,8 +67,8 @@ bool leadsTo(Status cause, Status effect) {
 class Inspector {
 public:
     explicit Inspector(const Match& match) : _tics(match.tics) {
-        for (const Side side : kSides)
-            for (int index = 0; index < kStarters; ++index)
+        for (const Side side : SIDES)
+            for (int index = 0; index < STARTERS; ++index)
                 _books[side][index].position = match.squads[side].players[index].position;
     }
 
@@ -138,9 +138,9 @@ private:
         const bool placed =
             isRestart(tic().curr) || isBetween(tic().curr, PENALTY_SHOOT_OUT_START, PENALTY_SHOOT_OUT_AWAY);
         std::set<std::pair<int, int>> cells;
-        for (const Side side : kSides) {
+        for (const Side side : SIDES) {
             std::set<int> positions;
-            for (int index = 0; index < kStarters; ++index) {
+            for (int index = 0; index < STARTERS; ++index) {
                 const auto [cell, position] = tic().players[side][index];
                 require(cells.insert({cell.x, cell.y}).second, "nobody stands on another's cell");
                 require(positions.insert(position).second || position == 36, "a position code names one player");
@@ -155,11 +155,11 @@ private:
                     require(depth(side, cell) <= 27, "teams kick off from their own half");
             }
             if (tic().curr < END_FIRST_HALF)
-                require(depth(side, tic().players[side][kKeeper].cell) <= 9, "keepers guard their own goal");
+                require(depth(side, tic().players[side][KEEPER].cell) <= 9, "keepers guard their own goal");
         }
         const Side defence = opponentOf(tic().attack);
         require(!isOff(tic().curr == ATTACK_OFFSIDE ? defence : tic().attack, tic().bi), "the ball player is on");
-        require(tic().di == kNobody || !isOff(defence, tic().di), "his opponent is on");
+        require(tic().di == NOBODY || !isOff(defence, tic().di), "his opponent is on");
     }
 
     void checkBall() {
@@ -173,14 +173,14 @@ private:
         if (isFoul(status)) {
             const bool inBox = seen.x >= 46 && std::abs(ball.y - 17) <= 10;
             require(inBox == (tic().next == STOP_PENALTY_KICK), "fouls in the box are penalties");
-            require(tic().di > kKeeper, "a foul has an offender");
+            require(tic().di > KEEPER, "a foul has an offender");
         }
         switch (status) {
         case ATTACK_OFFSIDE: return checkOffside();
         case CONNECT_GOAL_LINE_OUT: return require(ball.x == -1 || ball.x == 55, "the ball is over the goal line");
         case CONNECT_TOUCH_LINE_OUT: return require(ball.y == -1 || ball.y == 35, "the ball is over the touch line");
         case STOP_KICK_OFF: return require(ball == Cell{27, 17}, "on the centre spot");
-        case STOP_GOAL_KICK: return require(seen.x == 3 && tic().bi == kKeeper, "the keeper's, from his goal area");
+        case STOP_GOAL_KICK: return require(seen.x == 3 && tic().bi == KEEPER, "the keeper's, from his goal area");
         case STOP_CORNER_KICK: return require(seen.x == 54 && ball.y % 34 == 0, "at a flag of the attacked goal");
         case STOP_THROW_IN: return require(ball.x == before().ball.x && ball.y % 34 == 0, "where it went out");
         case STOP_FREE_KICK: return require(ball == before().ball, "where the offence was");
@@ -194,7 +194,7 @@ private:
     void checkOffside() {
         const Side defence = tic().attack;
         const int offender = depth(defence, before().players[opponentOf(defence)][tic().bi].cell);
-        for (int index = 1; index < kStarters; ++index)
+        for (int index = 1; index < STARTERS; ++index)
             require(isOff(defence, index) || offender < depth(defence, before().players[defence][index].cell),
                     "he was behind the last defender when the ball was played");
     }
@@ -202,7 +202,7 @@ private:
     const std::vector<Tic>& _tics;
     std::size_t _now = 0;
     Side _attacksRight = Side::Home;
-    PerSide<std::array<Book, kStarters>> _books;
+    PerSide<std::array<Book, STARTERS>> _books;
     std::vector<std::string> _breaches;
 };
 

@@ -21,7 +21,7 @@ int count(const Match& match, Status status) {
 
 std::vector<int> sentOff(const Match& match, Side side) {
     std::vector<int> indexes;
-    for (int index = 0; index < kStarters; ++index)
+    for (int index = 0; index < STARTERS; ++index)
         if (const int column = match.tics.back().players[side][index].cell.x; column < 0 || column > 54)
             indexes.push_back(index);
     return indexes;
@@ -43,11 +43,11 @@ TEST(Generator, PlaysByTheLawsWhateverTheSeed) {
 }
 
 TEST(Generator, AveragesWhatARealMatchDoes) {
-    constexpr int kMatches = 40;
+    constexpr int MATCHES = 40;
     std::map<Status, double> average;
-    for (unsigned seed = 0; seed < kMatches; ++seed)
+    for (unsigned seed = 0; seed < MATCHES; ++seed)
         for (const Tic& tic : generateMatch({seed}).tics)
-            average[isShot(tic.curr) ? SHOOT_GENERAL : tic.curr] += 1.0 / kMatches;
+            average[isShot(tic.curr) ? SHOOT_GENERAL : tic.curr] += 1.0 / MATCHES;
 
     EXPECT_THAT(average[CONNECT_GOAL_IN], AllOf(Ge(2), Le(4)));
     EXPECT_THAT(average[SHOOT_GENERAL], AllOf(Ge(15), Le(30)));
@@ -77,28 +77,28 @@ TEST(Generator, EndsAShootOutWithTheKickThatDecidesIt) {
 
 TEST(NamedMatches, HoldEveryStatusBetweenThem) {
     std::set<Status> held;
-    for (const MatchOptions& options : kNamedMatches)
+    for (const MatchOptions& options : NAMED_MATCHES)
         for (const Tic& tic : generateMatch(options).tics)
             held.insert(tic.curr);
     EXPECT_THAT(held, AllOf(testing::SizeIs(72), testing::ElementsAreArray(allStatuses())));
 }
 
 TEST(NamedMatches, AreWhatTheirNamesPromise) {
-    const Match league = generateMatch(kLeagueMatch);
+    const Match league = generateMatch(LEAGUE_MATCH);
     EXPECT_GT(std::min(league.goals(Side::Home), league.goals(Side::Away)), 0);
     EXPECT_TRUE(std::ranges::any_of(league.tics, [](const Tic& tic) { return tic.injury.has_value(); }));
     for (const Status status : {DEFENCE_YELLOW_CARD, ATTACK_OFFSIDE, STOP_CORNER_KICK})
         EXPECT_GT(count(league, status), 0) << nameOf(status);
     EXPECT_EQ(sentOff(league, Side::Home).size() + sentOff(league, Side::Away).size(), 0);
 
-    const Match derby = generateMatch(kDerby);
+    const Match derby = generateMatch(DERBY);
     const auto home = std::ssize(sentOff(derby, Side::Home));
     const auto away = std::ssize(sentOff(derby, Side::Away));
     EXPECT_GT(std::min(home, away), 0);
     EXPECT_THAT(count(derby, ATTACK_RED_CARD) + count(derby, DEFENCE_RED_CARD), AllOf(Ge(1), Le(home + away - 1)));
     EXPECT_GT(count(derby, STOP_PENALTY_KICK), 0);
 
-    EXPECT_GT(count(generateMatch(kCupTie), PENALTY_SHOOT_OUT_AWAY), 5);
+    EXPECT_GT(count(generateMatch(CUP_TIE), PENALTY_SHOOT_OUT_AWAY), 5);
 }
 
 TEST(Squads, CanBeToldApartAndDrawnInEitherLanguage) {
@@ -107,7 +107,7 @@ TEST(Squads, CanBeToldApartAndDrawnInEitherLanguage) {
         std::set<std::string> names;
         std::set<int> ids;
         for (const Squad& squad : {squads.home, squads.away}) {
-            ASSERT_EQ(squad.players.size(), kSquadSize);
+            ASSERT_EQ(squad.players.size(), SQUAD_SIZE);
             for (const Player& player : squad.players) {
                 EXPECT_TRUE(names.insert(player.name).second) << player.name;
                 EXPECT_TRUE(player.id == 0 || ids.insert(player.id).second) << player.id;
@@ -121,32 +121,32 @@ TEST(Squads, CanBeToldApartAndDrawnInEitherLanguage) {
 }
 
 TEST(Instructions, LeaveThePastAloneAndAreFollowedSoonAtAnyPointOfTheMatch) {
-    const Match plain = generateMatch(kCupTie);
+    const Match plain = generateMatch(CUP_TIE);
     const std::vector<Player>& players = plain.squads.home.players;
     const Change change{
         Side::Home, {{4, 13}}, {{4, players[9].position}, {9, players[4].position}}, Tactics{2, 0, 1, 2, 1, 0}};
 
     for (int notBefore = 0; notBefore < 460; notBefore += 13) {
         SCOPED_TRACE(notBefore);
-        const Match match = generateMatch(kCupTie, {{notBefore, change}});
+        const Match match = generateMatch(CUP_TIE, {{notBefore, change}});
         EXPECT_THAT(breachesOfTheLaws(match), IsEmpty());
         const int made = firstChangeBy(match, Side::Home);
         ASSERT_THAT(made, AllOf(Ge(notBefore), Le(notBefore + 20)));
         EXPECT_TRUE(std::equal(match.tics.begin(), match.tics.begin() + made - 1, plain.tics.begin()));
         EXPECT_EQ(match.tics[made].change->tactics, change.tactics);
     }
-    EXPECT_TRUE(generateMatch(kCupTie, {{plain.find(END_EXTRA_SECOND_HALF), change}}).tics == plain.tics);
+    EXPECT_TRUE(generateMatch(CUP_TIE, {{plain.find(END_EXTRA_SECOND_HALF), change}}).tics == plain.tics);
 }
 
 TEST(Instructions, AreFollowedAsFarAsTheLawsAllow) {
-    const Match plain = generateMatch(kDerby);
+    const Match plain = generateMatch(DERBY);
     int afterCard = 0;
     const int off = sentOff(plain, Side::Home).front();
     while (plain.tics[afterCard].players.home[off].cell.x >= 0 && plain.tics[afterCard].players.home[off].cell.x <= 54)
         ++afterCard;
     const int mate = off == 1 ? 2 : 1;
     const int vacant = plain.squads.home.players[off].position;
-    const int taken = plain.squads.home.players[kStarters - mate].position;
+    const int taken = plain.squads.home.players[STARTERS - mate].position;
 
     const struct {
         const char* what;
@@ -162,11 +162,11 @@ TEST(Instructions, AreFollowedAsFarAsTheLawsAllow) {
          {}},
         {"two in one place", {.positions = {{mate, taken}}}, {}},
         {"no such place", {.positions = {{mate, 36}}}, {}},
-        {"an empty goal", {.positions = {{kKeeper, 2}}}, {}},
-        {"roles for nobody", {.roles = Roles{99, -7}}, {.roles = Roles{kNobody, kNobody}}},
+        {"an empty goal", {.positions = {{KEEPER, 2}}}, {}},
+        {"roles for nobody", {.roles = Roles{99, -7}}, {.roles = Roles{NOBODY, NOBODY}}},
     };
     for (const auto& [what, asked, made] : cases) {
-        const Match match = generateMatch(kDerby, {{afterCard, asked}});
+        const Match match = generateMatch(DERBY, {{afterCard, asked}});
         EXPECT_THAT(breachesOfTheLaws(match), IsEmpty()) << what;
         EXPECT_EQ(match.tics.at(firstChangeBy(match, Side::Home)).change, made) << what;
     }

@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 namespace {
 
-const std::string kLogin = R"({"command": 1, "authKey": "key", "gameno": 12, "leagueType": 0})";
+const std::string LOGIN = R"({"command": 1, "authKey": "key", "gameno": 12, "leagueType": 0})";
 
 std::string management(int lastTic, const std::string& lists = "") {
     return R"({"command": 2, "lastTic": )" + std::to_string(lastTic) + ", " + lists +
@@ -135,7 +135,7 @@ TEST(WebServer, HasAFaceThatFitsTheNeckForMostPlayers) {
             << neck;
     }
 
-    const Servers servers(kLeagueMatch, {.facesFolder = faces});
+    const Servers servers(LEAGUE_MATCH, {.facesFolder = faces});
     const Match match = servers.match();
     int photos = 0;
     for (const Player& player : match.squads.home.players) {
@@ -144,18 +144,18 @@ TEST(WebServer, HasAFaceThatFitsTheNeckForMostPlayers) {
         EXPECT_THAT(get(servers, "/images/player/face/" + code.substr(0, 3) + "/" + code + ".png"),
                     hasPhoto(code) ? isReply(200, code.substr(8, 2)) : isReply(404, ""));
     }
-    EXPECT_GT(photos, kSquadSize / 2);
-    EXPECT_LT(photos, kSquadSize);
+    EXPECT_GT(photos, SQUAD_SIZE / 2);
+    EXPECT_LT(photos, SQUAD_SIZE);
     std::filesystem::remove_all(faces);
 }
 
 TEST(GameServer, KeepsAChangedMatchAcrossReconnectsUntilItIsSetUpAfresh) {
-    Servers servers(kLeagueMatch, {.margin = 20});
+    Servers servers(LEAGUE_MATCH, {.margin = 20});
     const Match original = servers.match();
     const std::string command = management(30, R"("icp": [{"team": 0, "out": 4, "in": 13}], )");
 
     Client first(servers.gamePort());
-    EXPECT_TRUE(first.ask(kLogin) == ticPacket(original.tics));
+    EXPECT_TRUE(first.ask(LOGIN) == ticPacket(original.tics));
     const std::string answer = first.ask(command);
     const Match changed = servers.match();
     EXPECT_TRUE(answer == ticPacket(changed.tics));
@@ -164,13 +164,13 @@ TEST(GameServer, KeepsAChangedMatchAcrossReconnectsUntilItIsSetUpAfresh) {
 
     // A viewer that missed the answer logs in again and repeats itself.
     Client second(servers.gamePort());
-    EXPECT_TRUE(second.ask(kLogin) == answer);
+    EXPECT_TRUE(second.ask(LOGIN) == answer);
     EXPECT_TRUE(second.ask(command) == answer);
-    EXPECT_THAT(servers.commands(), ElementsAre(kLogin, command, kLogin, command));
+    EXPECT_THAT(servers.commands(), ElementsAre(LOGIN, command, LOGIN, command));
     EXPECT_EQ(servers.connections(), 2);
 
     get(servers, "/services/play/getServer");
-    EXPECT_TRUE(second.ask(kLogin) == ticPacket(original.tics));
+    EXPECT_TRUE(second.ask(LOGIN) == ticPacket(original.tics));
     EXPECT_TRUE(second.ask(command) == answer);
 }
 
@@ -199,7 +199,7 @@ TEST(GameServer, OutlivesBadCommands) {
         stranger.send(bytes);
         EXPECT_EQ(stranger.receive(), "");
     }
-    EXPECT_TRUE(client.ask(kLogin) == ticPacket(servers.match().tics));
+    EXPECT_TRUE(client.ask(LOGIN) == ticPacket(servers.match().tics));
 }
 
 TEST(GameServer, PushesEndsAndRefusesOnDemand) {
@@ -208,7 +208,7 @@ TEST(GameServer, PushesEndsAndRefusesOnDemand) {
     EXPECT_FALSE(servers.pushFrame("nobody there"));
     for (const bool abruptly : {false, true}) {
         Client client(servers.gamePort());
-        client.ask(kLogin);
+        client.ask(LOGIN);
         EXPECT_TRUE(servers.pushFrame("extra"));
         EXPECT_EQ(client.receiveText(), "extra");
         abruptly ? servers.reset() : servers.hangUp();
@@ -249,13 +249,13 @@ TEST(Faults, StrikeTheirOwnStepTheNthTimeOrAlways) {
     servers.overridePacket("match");
     servers.misbehave({Step::Accept, Mishap::HangUp});
     servers.misbehave({Step::Login, Mishap::Corrupt, 2});
-    servers.misbehave({Step::Management, Mishap::Silence, Fault::kAlways});
+    servers.misbehave({Step::Management, Mishap::Silence, Fault::ALWAYS});
     EXPECT_EQ(Client(servers.gamePort()).receive(), "");
 
     Client client(servers.gamePort());
     for (const char* expected : {"match", "not a frame", "match"}) {
         client.send(framed(management(10)));
-        EXPECT_EQ(client.ask(kLogin), expected);
+        EXPECT_EQ(client.ask(LOGIN), expected);
     }
     EXPECT_THAT(homeChanges(servers.match()), testing::IsEmpty());
 }
@@ -265,7 +265,7 @@ TEST(Faults, HoldAnAnswerUntilReleasedButNeverHoldUpTheServersEnd) {
     servers->overridePacket("match");
     servers->misbehave({Step::Login, Mishap::Hold});
     Client client(servers->gamePort());
-    client.send(framed(kLogin));
+    client.send(framed(LOGIN));
     await([&] { return servers->commands().size() == 1; });
     servers->pushFrame("first");
     servers->release();
@@ -274,7 +274,7 @@ TEST(Faults, HoldAnAnswerUntilReleasedButNeverHoldUpTheServersEnd) {
 
     servers->misbehave({Step::Login, Mishap::Delay, 1, std::chrono::hours(1)});
     servers->misbehave({Step::PictureRequest, Mishap::Silence});
-    client.send(framed(kLogin));
+    client.send(framed(LOGIN));
     Client browser(webPort(*servers));
     browser.send(request("/images/player/face/001/001f01en0101.png"));
     await([&] { return servers->commands().size() == 2 && servers->requests().size() == 1; });

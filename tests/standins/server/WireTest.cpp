@@ -8,7 +8,7 @@ using testing::HasSubstr;
 namespace {
 
 TEST(Wire, APacketFitsAFrameAndAViewersInflationBuffer) {
-    for (const MatchOptions& options : kNamedMatches) {
+    for (const MatchOptions& options : NAMED_MATCHES) {
         const std::string text = ticPacket(generateMatch(options).tics);
         const std::string body = deflated(text);
         EXPECT_LE(body.size(), 409600);
@@ -42,7 +42,7 @@ TEST(Wire, ATicHasEveryKeyWhetherOrNotItCarriesAChange) {
 }
 
 TEST(Wire, ASetupReplyIsWrittenForTheManagedSideAndNamesRolesById) {
-    const Match match = generateMatch({.seed = kLeagueMatch.seed, .managedSide = Side::Away});
+    const Match match = generateMatch({.seed = LEAGUE_MATCH.seed, .managedSide = Side::Away});
     const Squad& mine = match.squads.away;
     const std::string reply = setupReply(match, {.port = 4242});
 
