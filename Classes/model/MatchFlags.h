@@ -6,7 +6,7 @@
 
 /// There is no match to play: none yet, or it is over, or an error has stopped it.
 inline std::atomic<bool> closeGame = true;
-/// The match has been given up, and not even its first packet opens it. Written by `closeMatchForGood`.
+/// Not even the match's first packet opens it, though its tics are still read. Written by `closeMatchForGood`.
 inline std::atomic<bool> closedForGood;
 /// The viewer joined a match under way, and the skipped tics have yet to be caught up on.
 inline std::atomic<bool> startedGame;

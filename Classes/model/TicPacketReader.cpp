@@ -148,7 +148,7 @@ void openMatch(Outcome& outcome) {
     }
     outcome.over = TicList::currTicInt >= TicList::TICSCOUNT;
     startedGame = TicList::currTicInt > 0 && !outcome.over;
-    closeGame = outcome.over;
+    closeGame = outcome.over || closedForGood;
 }
 
 Outcome setCardData(bool opening) {
@@ -168,14 +168,14 @@ std::optional<Outcome> swapIn(std::vector<tic>& tics, unsigned serial) {
     for (;; Sleep(10)) {
         const std::lock_guard lock(TicList::_ticMutex);
         const bool opening = TicList::_vecTics.empty();
-        if (serial != matchSerial || closedForGood)
+        if (serial != matchSerial)
             return std::nullopt;
         if (!MatchFlags::m_bExecHalfTime) {
             TicList::_vecTics.swap(tics);
             TicList::TICSCOUNT = sizeOf(TicList::_vecTics) - 1;
             return setCardData(opening);
         }
-        if (closeGame && !opening)
+        if (opening ? closedForGood : closeGame)
             return std::nullopt;
     }
 }

@@ -1,5 +1,6 @@
 // Builds the match scene. All that moves is hidden until the kick-off.
 
+#include "model/MatchReset.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -283,7 +284,7 @@ bool GameLayer::startGame() {
 
     if (s_var == SKIP_SPEED) {
         logLine("(%s, %d)", __func__, __LINE__);
-        closeGame = true;
+        closeMatchForGood();
         scheduleOnce(&GameLayer::endTimeKickOff, 3.2f);
     } else {
         for (const auto check : {&GameLayer::checkPMVstatus, &GameLayer::firstKickOff, &GameLayer::interruptGauge})

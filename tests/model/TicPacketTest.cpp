@@ -171,7 +171,7 @@ TEST_F(TicPacket, NoNewsAndAnErrorAtTheLastTicArePassedOver) {
 
 TEST_F(TicPacket, NoPacketReopensAClosedMatch) {
     ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
-    read(packet());
+    EXPECT_TRUE(read(packet()));
     EXPECT_TRUE(closeGame);
 
     // The popup of a viewer who has waited long stops nothing.

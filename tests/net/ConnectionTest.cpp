@@ -252,7 +252,10 @@ TEST_F(Connection, ASendAfterTheServerHasGoneReconnectsFirst) {
     ASSERT_TRUE(kickOff());
     const std::function<void()> mishaps[] = {
         [&] { servers.hangUp(); },
-        [&] { servers.reset(); },
+        [&] {
+            servers.reset();
+            EXPECT_TRUE(stopsReceiving());
+        },
         [&] { EXPECT_TRUE(servers.pushBytes(standin::frameHeader(0)) && stopsReceiving()); },
     };
     std::vector<std::string> expected{LOGIN};
