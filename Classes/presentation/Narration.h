@@ -2,7 +2,6 @@
 
 #include "model/Tic.h"
 
-#include <optional>
 #include <string>
 
 /// The commentator's cues from outside the run of play. Main thread only.
@@ -21,6 +20,7 @@ void finalWhistleAfterShootOut(int homeGoals, int awayGoals);
 void stoppage(const tic& offence);
 void tackle(const tic& now);
 void block(const tic& now);
+void injury(TeamType side, const std::string& name);
 void substitution(TeamType side, const std::string& inName, const std::string& outName);
 
 } // namespace narrate
