@@ -53,7 +53,7 @@ public final class Options {
     private static int number(String option, Iterator<String> rest, int least) {
         String text = value(option, rest);
         if (!text.matches("\\d{1,9}") || Integer.parseInt(text) < least)
-            throw new IllegalArgumentException(option + " takes a whole number from " + least + " up, not " + text + ".");
+            throw new IllegalArgumentException("%s takes a whole number from %d up.".formatted(option, least));
         return Integer.parseInt(text);
     }
 

@@ -5,6 +5,7 @@ import java.awt.BorderLayout;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.util.List;
+import javax.swing.JLabel;
 import javax.swing.JPanel;
 
 /** Pause and speed. */
@@ -23,10 +24,11 @@ final class Controls extends JPanel {
                 index -> library.tell(() -> SimulatorActivity.setMatchSpeedChange(SPEEDS.get(index))));
         speeds.light(SPEEDS.indexOf(speed));
         pause.setPreferredSize(new Dimension(92, 30));
+        JLabel title = Theme.label("Speed", Theme.plain(13), Theme.MUTED);
+        title.setPreferredSize(new Dimension(50, 30));
         setBackground(Theme.BACKDROP);
         add(pause, BorderLayout.WEST);
-        add(Theme.group(new FlowLayout(FlowLayout.RIGHT, 0, 0), Theme.label("Speed   ", Theme.plain(13), Theme.MUTED),
-                speeds));
+        add(Theme.group(new FlowLayout(FlowLayout.RIGHT, 0, 0), title, speeds));
     }
 
     @Override

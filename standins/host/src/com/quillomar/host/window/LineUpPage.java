@@ -110,8 +110,8 @@ final class LineUpPage extends JPanel {
     }
 
     private static String description(Player player) {
-        return "%s  ·  %s  ·  overall %d  ·  stamina %.0f%%%s".formatted(player.name, player.position(), player.overall,
-                100 * player.stamina(), player.injury != 0 ? "  ·  injured" : "");
+        return "%s  ·  %s  ·  overall %d  ·  stamina %.0f%%%s".formatted(player.name, player.position(),
+                player.overall, 100 * player.stamina(), player.injury != 0 ? "  ·  injured" : "");
     }
 
     private static String advice(Player player) {

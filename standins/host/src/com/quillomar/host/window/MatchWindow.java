@@ -26,7 +26,7 @@ import javax.swing.JPanel;
 import javax.swing.SwingUtilities;
 import javax.swing.Timer;
 
-/** The pitch, with the scoreboard, the commentary and the dugout beside it. The library's news goes to the UI thread. */
+/** The pitch, with the scoreboard, the commentary and the dugout beside it. News is shown on the UI thread. */
 public final class MatchWindow implements FrontEnd {
     private static final int SIDE_WIDTH = 580, REFRESH_MS = 500;
 
@@ -46,7 +46,8 @@ public final class MatchWindow implements FrontEnd {
 
     public static MatchWindow create(Options options, Fixture fixture) {
         System.setProperty("awt.useSystemAAFontSettings", "on");
-        return CompletableFuture.supplyAsync(() -> new MatchWindow(options, fixture), SwingUtilities::invokeLater).join();
+        return CompletableFuture.supplyAsync(() -> new MatchWindow(options, fixture), SwingUtilities::invokeLater)
+                .join();
     }
 
     private MatchWindow(Options options, Fixture fixture) {

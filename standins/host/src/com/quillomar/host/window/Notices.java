@@ -39,7 +39,8 @@ final class Notices {
         };
         JLabel countdown = Theme.label("", Theme.plain(13), Theme.MUTED);
         countDown(countdown, seconds, close);
-        pitch.showCard(card.withLine(countdown).with(new FlatButton("Back to the pitch", FlatButton.Look.PLAIN, close)));
+        card.withLine(countdown).with(new FlatButton("Back to the pitch", FlatButton.Look.PLAIN, close));
+        pitch.showCard(card);
     }
 
     void showFullTime(String result, MatchRecord record, Runnable quit) {

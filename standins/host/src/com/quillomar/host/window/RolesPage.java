@@ -34,7 +34,8 @@ final class RolesPage extends JPanel {
 
     private JPanel field(int role) {
         JPanel field = Theme.group(new BorderLayout(), Theme.label(ROLES.get(role), Theme.plain(12), Theme.MUTED));
-        FlatButton holder = new FlatButton("", FlatButton.Look.MENU, () -> menu(role).show(field, 0, field.getHeight()));
+        FlatButton holder = new FlatButton("", FlatButton.Look.MENU,
+                () -> menu(role).show(field, 0, field.getHeight()));
         field.add(holder, BorderLayout.SOUTH);
         dugout.refreshWith(() -> {
             int[] roles = dugout.draft().plan().roles();

@@ -50,8 +50,8 @@ final class TeamBoard extends JComponent {
     /** The place on the pitch or on the bench at this point. */
     OptionalInt slotAt(Point point) {
         return IntStream.range(0, Formation.SLOTS)
-                .filter(slot -> (Formation.isOnPitch(slot) || Formation.isOnBench(slot)) && areaOf(slot).contains(point))
-                .findFirst();
+                .filter(slot -> Formation.isOnPitch(slot) || Formation.isOnBench(slot))
+                .filter(slot -> areaOf(slot).contains(point)).findFirst();
     }
 
     private int pitchWidth() {
@@ -104,8 +104,8 @@ final class TeamBoard extends JComponent {
         paintShirt(brush, player, slot == Formation.KEEPER, x, y);
         paintRating(brush, player, x + 22, y - 9);
         paintBadges(brush, player, x - 22, y - 8);
-        brush.text(surname(player), Theme.plain(12), nameColor(slot, Formation.isOnPitch(slot)), Align.CENTRE, x, y + 24,
-                area.width - 2);
+        brush.text(surname(player), Theme.plain(12), nameColor(slot, Formation.isOnPitch(slot)), Align.CENTRE, x,
+                y + 24, area.width - 2);
         if (Formation.isOnPitch(slot))
             paintStamina(brush, player, x - 20, y + 33, 40);
     }

@@ -18,8 +18,9 @@ final class Theme {
     static final Color ACCENT = new Color(0x35D58A), AMBER = new Color(0xFFC53D), RED = new Color(0xF2545B);
     static final Color GRASS = new Color(0x153A2A), MOWN_GRASS = new Color(0x18422F), CHALK = new Color(0x2F624A);
 
-    static final String FAMILY = "Liberation Sans";
     static final int MARGIN = 16;
+
+    private static final String FAMILY = "Liberation Sans";
 
     private Theme() {}
 
@@ -47,10 +48,7 @@ final class Theme {
     }
 
     static JLabel label(String text, Font font, Color color) {
-        JLabel label = new JLabel();
-        // A name from a server must not be taken for markup.
-        label.putClientProperty("html.disable", true);
-        label.setText(text);
+        JLabel label = new PlainLabel(text);
         label.setFont(font);
         label.setForeground(color);
         return label;
