@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# What a user of the build in folder $1 gets: the library's exports, and the desktop host without a display.
+set -euo pipefail
+build=$1
+
+fail() {
+    echo "$1" >&2
+    exit 1
+}
+
+# expect STATUS PATTERN ARGUMENT...
+expect() {
+    local output status=0
+    output=$("$build/bin/standin-host" "${@:3}" 2>&1) || status=$?
+    [[ $status == "$1" && $output =~ $2 ]] || fail "${*:3}: exit status $status after: $output"
+    [[ $output != *"web server call"* ]] || fail "${*:3}: the library's log reached the terminal"
+}
+
+exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatchviewer.so" | grep -v ^Java_com_quillomar_)
+[[ $exports == JNI_OnLoad ]] || fail "The library exports: $exports"
+
+expect 0 'Full time: .*Possession.*Player of the match' --replay --speed 20
+expect 0 'Full time: ' --late 100000
+MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
+expect 2 '--speed takes a whole number' --speed 0
