@@ -142,7 +142,7 @@ private:
 
     Action chaseTheLob() const {
         const Action flick = delay(0.2f * T);
-        const Action roundHisMan = sequence(flick, curveRound(0.8f * T, 24));
+        Action roundHisMan = sequence(flick, curveRound(0.8f * T, 24));
         switch (randomBelow(3)) {
         case 0: return roundHisMan;
         case 1: return sequence(flick, easeIn(moveTo(0.8f * T, G), 1.15f));
