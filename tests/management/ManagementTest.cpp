@@ -1,0 +1,278 @@
+#include "management/ChangeCommand.h"
+#include "net/ASyncSocketClient.h"
+#include "net/SocketCreate.h"
+#include "support/Viewing.h"
+
+#include <gmock/gmock.h>
+
+#include <future>
+#include <thread>
+
+using enum TicStatus;
+using standin::Mishap;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr TeamType HOME = TeamType::HOME, AWAY = TeamType::AWAY;
+const std::vector<int> BOLD_TACTICS{2, 0, 2, 2, 0, 2};
+
+/// A live match, seen from the home dugout.
+struct Dugout : Viewing {
+    using Viewing::Viewing;
+
+    static int slotOf(int index) {
+        const std::vector<int> formation = LineUps::getFormationVector();
+        return static_cast<int>(std::ranges::find(formation, Squads::_vecMyTeamPlayerID[index]) - formation.begin());
+    }
+    /// The editable formation with these two team indexes in each other's slots.
+    static std::vector<int> exchanging(int a, int b) {
+        std::vector<int> formation = LineUps::getFormationVector();
+        std::swap(formation.at(slotOf(a)), formation.at(slotOf(b)));
+        return formation;
+    }
+    /// As the host does it: on a thread of its own.
+    static std::future<void> confirm(const TeamSheet& sheet) {
+        return std::async(std::launch::async,
+                          [sheet] { Interrupts::setInterruptData(sheet.formation, sheet.tactics, sheet.roles); });
+    }
+    static bool isDone(const std::future<void>& call) {
+        return call.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    std::vector<int> states() const { return host.noted(&HostNotes::interruptStates); }
+    bool commandsArrive(std::size_t count) const {
+        return eventually([&] { return servers.commands().size() >= count; });
+    }
+    static bool playUntilSettled() {
+        return runUntil([] { return !interruptGaugeOn; }, 60);
+    }
+    /// Makes the next tic an echo, and plays it.
+    static bool playEcho(const std::function<void(tic&)>& edit) {
+        const int index = stage({{INTERRUPT_PLAY}});
+        editTic(index, edit);
+        return playUntil(index);
+    }
+};
+
+class Management : public testing::Test, public Dugout {
+protected:
+    void SetUp() override { ASSERT_TRUE(kickOff() && playUntil(2)); }
+};
+
+TEST(LineUps, AreEmptyAndChangesRefusedWhileThereIsNoMatch) {
+    const Seams seams;
+    EXPECT_THAT(LineUps::getPlayerListVector(), IsEmpty());
+    EXPECT_THAT(LineUps::getFormationVector(), IsEmpty());
+    EXPECT_EQ(LineUps::substituteLimit(), 3);
+    EXPECT_EQ(MatchRecords::getGameRecordVector().at(0).away.at(0).bestPlayerId, NOBODY);
+    Interrupts::setInterruptData({}, BOLD_TACTICS, {});
+    EXPECT_THAT(seams.host.notes().interruptStates, ElementsAre(2));
+}
+
+TEST(LineUps, AreBuiltOnceWithTextsCutToWholeCharacters) {
+    standin::Match match = standin::generateMatch();
+    match.squads.home.players[0].name = "가나다라마바사아자차카타";
+    match.squads.home.players[0].picture = std::string(200, 'x');
+    Dugout dugout(match);
+    ASSERT_TRUE(dugout.kickOff());
+    Viewing::editTic(0, [](tic& first) { first.curr = INTERRUPT_PLAY; });
+    ASSERT_TRUE(dugout.playUntil(0));
+
+    const std::vector<_lineInfoPositions> records = LineUps::getPlayerListVector();
+    ASSERT_EQ(records.size(), 18u);
+    EXPECT_STREQ(records[0].name, "가나다라마바사아자차");
+    EXPECT_EQ(records[0].img, std::string(127, 'x'));
+    EXPECT_LT(records[0].health, match.squads.home.players[0].health);
+}
+
+TEST_F(Management, ASubstitutionTravelsToTheServerAndBackToThePitch) {
+    const Squad& squad = Squads::mySquad();
+    Squads::_vecMyTeamPlayerTeamColor[13] = Squads::_vecLineUpPosition[13].teamColor = 77;
+    const int substitute = squad.ids[13], shirt = squad.backNumber(13), place = slotOf(4);
+    std::vector<int> roles = LineUps::getKickerVector();
+    roles[0] = substitute;
+    platform::Node& token = *layer().tokenOf(HOME, 4);
+    token.addChild(std::make_shared<platform::Node>(), 102, tags::YELLOW_BADGE);
+    token.childByTag(4)->setOpacity(255);
+
+    confirm({exchanging(4, 13), BOLD_TACTICS, roles}).wait();
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_EQ(LineUps::substituteLimit(), 2) << "it counts as soon as it is sent";
+    ASSERT_TRUE(playUntilSettled());
+
+    EXPECT_THAT(states(), ElementsAre(0, 1));
+    EXPECT_EQ(squad.ids[4], substitute);
+    EXPECT_EQ(layer().tokenOf(HOME, 4), &token);
+    EXPECT_EQ(token.childByTag<platform::Label>(tags::BACK_NUMBER)->text(), std::to_string(shirt));
+    EXPECT_FALSE(token.childByTag(tags::YELLOW_BADGE));
+    EXPECT_EQ(token.childByTag(4)->opacity(), 0);
+    EXPECT_TRUE(layer().childByTag(tags::substitutionRow(0)));
+    EXPECT_THAT(host.notes().lines.back().parameters, testing::HasSubstr(R"("InMyPlayerName":")" + squad.name(4)));
+
+    EXPECT_EQ(Squads::_vecFormation[place], substitute);
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+    EXPECT_EQ(LineUps::getKickerVector()[0], substitute);
+    const _lineInfoPositions record = LineUps::getStartingListVector(substitute).at(0);
+    EXPECT_EQ(record.rate, 5);
+    EXPECT_EQ(record.teamColor, 77);
+}
+
+TEST_F(Management, AChangeAtHalfTimeWaitsOutTheBreakWithoutTheWatchdog) {
+    ASSERT_TRUE(playUntil(end1stHalf));
+    platform::Node *back = layer().tokenOf(HOME, 2), *forward = layer().tokenOf(HOME, 9);
+    const int backTag = back->tag(), forwardTag = forward->tag();
+    const std::vector<int> formation = exchanging(2, 9);
+
+    const std::future<void> call = confirm({formation});
+    ASSERT_TRUE(eventually([] { return MatchFlags::m_bExecParsingJSONData.load(); }));
+    clock.runAt(1000);
+    const std::int64_t aMinuteOn = clock.nowMs() + 60'000;
+    eventually([&] { return clock.nowMs() > aMinuteOn; });
+    clock.runAt(0);
+    EXPECT_FALSE(isDone(call));
+
+    ASSERT_TRUE(runUntil([] { return !MatchFlags::m_bExecHalfTime; }));
+    call.wait();
+    ASSERT_TRUE(playUntilSettled());
+    EXPECT_EQ(servers.connections(), 1);
+    EXPECT_EQ(back->tag(), forwardTag);
+    EXPECT_EQ(forward->tag(), backTag);
+    EXPECT_TRUE(std::equal(formation.begin(), formation.begin() + slot::FIRST_BENCH, Squads::_vecFormation.begin()));
+}
+
+TEST_F(Management, ATeamMateTakesOverTheCodeOfAPlayerSentOff) {
+    const int freedCode = *TicList::positionCodeOf(HOME, 3), sentOff = Squads::_vecMyTeamPlayerID[3];
+    const int card = stage({{DEFENCE_RED_CARD, AWAY, {20, 10}, 9, 3}, {STOP_FREE_KICK, AWAY, {20, 10}}});
+    ASSERT_TRUE(playUntil(card + 1));
+    platform::Node& cover = *layer().tokenOf(HOME, 7);
+    const std::string shirt = cover.childByTag<platform::Label>(tags::BACK_NUMBER)->text();
+
+    ASSERT_TRUE(playEcho([&](tic& echo) { echo.icl = {{HOME, 7, freedCode}}; }));
+    ASSERT_TRUE(playEcho([](tic& echo) {
+        echo.icp = {{.team = HOME, .in = 15, .out = 3}};
+        echo.icl = {{HOME, 3, 6}};
+    }));
+    EXPECT_EQ(cover.tag(), freedCode);
+    EXPECT_EQ(cover.childByTag<platform::Label>(tags::BACK_NUMBER)->text(), shirt);
+    EXPECT_FALSE(layer().tokenOf(HOME, 3));
+    EXPECT_TRUE(Squads::mySquad().isSentOff(sentOff));
+}
+
+TEST_F(Management, AnEchoRebuildsEveryFormationItTouchesAndPassesOverNonsense) {
+    const int mine = Squads::_vecMyTeamPlayerID[12], theirs = Squads::_vecOtherTeamPlayerID[16];
+    const int myPlace = slotOf(5), theirCode = *TicList::positionCodeOf(AWAY, 8);
+    ASSERT_TRUE(playEcho([&](tic& echo) {
+        echo.icp = {{HOME, 12, 5}, {AWAY, 16, 8}, {HOME, 99, 1}, {static_cast<TeamType>(7), 12, 1}};
+        echo.icl = {{AWAY, 8, theirCode}, {AWAY, -3, 1}, {AWAY, 2, INT_MIN}};
+    }));
+    EXPECT_EQ(Squads::_vecFormation[myPlace], mine);
+    EXPECT_EQ(LineUps::getOtherTeamFormationVector()[*slotOfCode(theirCode)], theirs);
+    EXPECT_TRUE(layer().tokenOf(AWAY, 2));
+    EXPECT_THAT(states(), ElementsAre(1));
+}
+
+TEST_F(Management, TheOpponentsChangeDoesNotSettleMine) {
+    confirm({{}, BOLD_TACTICS}).wait();
+    ASSERT_TRUE(playEcho([](tic& echo) { echo.icp = {{AWAY, 16, 8}}; }));
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+    EXPECT_TRUE(playUntilSettled());
+}
+
+TEST_F(Management, WhatCannotBeSentIsRefused) {
+    confirm({LineUps::getFormationVector(), LineUps::getTacticsVector()}).wait();
+    EXPECT_THAT(states(), ElementsAre(0, -1));
+
+    host.forget();
+    confirm({{}, {1, 2, 3}}).wait();
+    MatchSettings::isReplay = true;
+    confirm({{}, BOLD_TACTICS}).wait();
+    MatchSettings::isReplay = false;
+    editTic(TicList::currTicInt, [](tic& now) { now.curr = PENALTY_SHOOT_OUT_HOME; });
+    confirm({{}, BOLD_TACTICS}).wait();
+
+    EXPECT_THAT(states(), ElementsAre(2, 2, 2));
+    EXPECT_THAT(host.notes().errors, IsEmpty());
+    EXPECT_EQ(servers.commands().size(), 1u) << "the login alone";
+}
+
+TEST_F(Management, AFailedSendRestoresTheCopiesAndKeepsTheKeyOutOfTheLog) {
+    const std::vector<int> formation = LineUps::getFormationVector();
+    g_cSocketCreate.Close();
+    testing::internal::CaptureStderr();
+    confirm({exchanging(4, 13)}).wait();
+    EXPECT_THAT(
+        testing::internal::GetCapturedStderr(),
+        testing::AllOf(testing::HasSubstr("commandStr"), testing::Not(testing::HasSubstr(information.loginKey))));
+    EXPECT_THAT(states(), ElementsAre(0, 2));
+    EXPECT_THAT(host.notes().errors, ElementsAre("Connection Bad"));
+    EXPECT_EQ(LineUps::getFormationVector(), formation);
+}
+
+TEST_F(Management, TheWatchdogSendsAnUnansweredCommandAgain) {
+    servers.misbehave({standin::Step::Management, Mishap::Silence});
+    const std::future<void> call = confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(commandsArrive(2));
+    ASSERT_TRUE(eventually([&] {
+        if (servers.connections() == 1 && GameServerLink::_conSocket && !MatchFlags::m_bExecParsingJSONData)
+            clock.advance(100);
+        return isDone(call);
+    }));
+
+    EXPECT_THAT(states(), ElementsAre(0, 1));
+    ASSERT_TRUE(commandsArrive(4));
+    EXPECT_EQ(servers.commands()[3], servers.commands()[1]);
+    EXPECT_THAT(host.notes().errors, IsEmpty());
+}
+
+TEST_F(Management, TheWatchdogGivesUpOnASilentServer) {
+    servers.misbehave({standin::Step::Management, Mishap::Silence});
+    servers.misbehave({standin::Step::Login, Mishap::Silence});
+    clock.runAt(200);
+    confirm({{}, BOLD_TACTICS}).wait();
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_THAT(host.notes().errors, ElementsAre("Connection Bad"));
+    EXPECT_FALSE(GameServerLink::_conSocket);
+}
+
+TEST_F(Management, TheMatchResentAfterAResetIsNotTheAnswerAndTheWaitEndsWithTheMatch) {
+    servers.reset();
+    ASSERT_TRUE(eventually([] { return !GameServerLink::socket->IsRunning(); }));
+    servers.misbehave({standin::Step::Management, Mishap::Silence});
+    const std::future<void> call = confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(commandsArrive(3));
+    EXPECT_TRUE(interruptWaiting);
+    EXPECT_FALSE(isDone(call));
+
+    end();
+    call.wait();
+    EXPECT_THAT(states(), ElementsAre(0, 2));
+    EXPECT_THAT(host.notes().errors, IsEmpty());
+}
+
+TEST(HostThreads, MayAskForEverythingThroughoutAMatch) {
+    Dugout dugout(standin::DERBY);
+    dugout.information.speed = 4;
+    const std::jthread asking([](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (const _lineInfoPositions& record : LineUps::getPlayerListVector())
+                LineUps::getStartingListVector(record.id);
+            LineUps::getOtherTeamPlayerListVector();
+            LineUps::getFormationVector();
+            LineUps::getOtherTeamFormationVector();
+            LineUps::getTacticsVector();
+            LineUps::getKickerVector();
+            LineUps::substituteLimit();
+            MatchRecords::getHalfTimeRecordVector();
+            MatchRecords::getGameRecordVector();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    ASSERT_TRUE(dugout.kickOff() && dugout.playUntil(20));
+    Dugout::confirm({Dugout::exchanging(4, 13), BOLD_TACTICS}).wait();
+    EXPECT_TRUE(dugout.playToTheEnd());
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "model/PlayersData.h"
+#include "stats/Stamina.h"
+#include "support/Viewing.h"
+
+#include <gmock/gmock.h>
+
+using enum TicStatus;
+
+namespace {
+
+constexpr TeamType HOME = TeamType::HOME, AWAY = TeamType::AWAY;
+
+/// A match at its kick-off, seen from the home dugout.
+class Books : public testing::Test, public Viewing {
+protected:
+    void SetUp() override {
+        information.staminaPercent = 100;
+        ASSERT_TRUE(kickOff());
+    }
+
+    static float& ratingOf(int index) { return Squads::_mapPlayersRate[Squads::_vecMyTeamPlayerID[index]]; }
+    static float& staminaOf(int index) { return Squads::_mapPlayersHealth[Squads::_vecMyTeamPlayerID[index]]; }
+    static _record fullTime() { return MatchRecords::getGameRecordVector().at(0).home.at(0); }
+};
+
+TEST_F(Books, CountPossessionShotsPassesAndCorners) {
+    const std::vector<Step> steps{
+        {ATTACT_SHORT_PASS},
+        {BREAK_CROSS},
+        {SHOOT_HEADING},
+        {CONNECT_GK_PUNCHING, HOME, {54, 14}}, // Going wide anyway.
+        {STOP_CORNER_KICK},
+        {ATTACT_LONG_PASS},
+        {DEFENCE_TACKLE, AWAY},
+        {SHOOT_MID_RANGE, AWAY},
+        {CONNECT_GK_SHOOTING_BALL_CATCH, HOME, {0, 19}},
+        {STOP_PENALTY_KICK},
+        {CONNECT_PENALTY_KICK_NEXT1},
+        {CONNECT_GOAL_POST},
+    };
+    const int first = stage(steps);
+    for (int index = 0; index < first + sizeOf(steps); ++index)
+        PlayersData::playData(index);
+
+    const _gameRecord record = MatchRecords::getHalfTimeRecordVector().at(0);
+    const auto line = [](const _record& r) {
+        return std::array{r.shoots,     r.shootOnTarget, r.pass,        r.passAccuracy,
+                          r.cornerKick, r.possession,    r.bestPlayerId};
+    };
+    EXPECT_EQ(line(record.home.at(0)), (std::array{2, 0, 3, 66, 1, 77, NOBODY}));
+    EXPECT_EQ(line(record.away.at(0)), (std::array{1, 1, 0, 0, 0, 23, NOBODY}));
+    EXPECT_EQ(MatchCounters::_awayPosPercent, 22);
+}
+
+TEST_F(Books, RatingsHaveACeilingButNoFloor) {
+    const int first = stage({{DEFENCE_TACKLE, HOME, CENTRE_SPOT, 3},
+                             {SHOOT_PUSH, HOME, {54, 13}, 4},
+                             {CONNECT_BESIDE_GOAL_POST, HOME, {55, 13}, NOBODY},
+                             {DEFENCE_TACKLE, HOME, CENTRE_SPOT, 99}});
+    ratingOf(3) = 9.85f;
+    ratingOf(4) = 0.2f;
+    for (int index = first; index < first + 4; ++index)
+        PlayersData::calPlayerRating(index);
+    EXPECT_EQ(ratingOf(3), 9.9f);
+    EXPECT_FLOAT_EQ(ratingOf(4), -0.3f);
+}
+
+TEST(Stamina, TheCostOfATicDependsOnThePartPlayedInIt) {
+    const struct {
+        TicStatus status;
+        TeamType side;
+        int player;
+        double atFullDrain, atHalfDrain;
+    } cases[] = {
+        {SHOOT_GENERAL, HOME, 5, 80, 40},  {SHOOT_GENERAL, HOME, 9, 40, 40},    {SHOOT_GENERAL, AWAY, 0, 40, 20},
+        {ATTACK_OFFSIDE, HOME, 9, 80, 40}, {STOP_KICK_OFF, HOME, 9, 80, 40},    {STOP_THROW_IN, HOME, 9, 40, 40},
+        {DEFENCE_TACKLE, AWAY, 3, 80, 40}, {DEFENCE_BLOCKING, AWAY, 3, 40, 40}, {CONNECT_GK_PUNCHING, AWAY, 0, 40, 40},
+    };
+    for (const auto& [status, side, player, atFullDrain, atHalfDrain] : cases) {
+        const Effort effort =
+            effortOf({.attack = HOME, .curr = status, .bi = 9, .di = 3}, side, player, player == KEEPER_INDEX);
+        EXPECT_DOUBLE_EQ(staminaCost(effort, 60, 100), atFullDrain) << static_cast<int>(status);
+        EXPECT_DOUBLE_EQ(staminaCost(effort, 60, 50), atHalfDrain) << static_cast<int>(status);
+    }
+}
+
+TEST_F(Books, StaminaDrainsInPlayAndComesBackInTheBreaks) {
+    const int sentOff = 5, substitute = 12;
+    Squads::_mapPlayersYellowCard[Squads::_vecMyTeamPlayerID[sentOff]] = 2;
+    staminaOf(1) = staminaOf(sentOff) = staminaOf(substitute) = 30;
+    updateStamina(1);
+    EXPECT_EQ(staminaOf(1), 0);
+
+    staminaOf(2) = 9500;
+    updateStamina(end1stHalf);
+    updateStamina(end2ndHalf);
+    updateStamina(end2ndHalf + 1);
+    EXPECT_EQ(staminaOf(1), 1500);
+    EXPECT_EQ(staminaOf(2), 10000);
+    EXPECT_EQ(staminaOf(sentOff), 30);
+    EXPECT_EQ(staminaOf(substitute), 30);
+}
+
+TEST_F(Books, ATiredPlayersMarkerBlinksOnceAndStays) {
+    const platform::Node& marker = *layer().tokenOf(HOME, 4)->childByTag(4);
+    const platform::Node& neighbours = *layer().tokenOf(HOME, 3)->childByTag(3);
+    staminaOf(4) = 4001;
+    staminaOf(6) = 0;
+    staminaOf(3) = 10000;
+    layer().giveUpToken(HOME, 6);
+
+    ASSERT_TRUE(playUntil(0));
+    EXPECT_TRUE(marker.isVisible());
+    run(0.75f);
+    EXPECT_FALSE(marker.isVisible());
+    run(2.5f);
+    EXPECT_TRUE(marker.isVisible());
+    EXPECT_EQ(marker.runningActions(), 0u);
+    EXPECT_FALSE(neighbours.isVisible());
+}
+
+TEST_F(Books, AGoalsBonusesArePaidOnceToThoseWhoEarnedThem) {
+    const int first = stage({{ATTACT_SHORT_PASS, HOME, {45, 17}, 7},
+                             {SHOOT_PUSH, HOME, {54, 17}, 9},
+                             {CONNECT_GOAL_IN, HOME, {55, 17}, 9},
+                             {INTERRUPT_PLAY},
+                             {ATTACT_DRIBBLE},
+                             {SHOOT_PUSH, HOME, {54, 17}, 9},
+                             {CONNECT_GOAL_IN, HOME, {55, 17}, 9},
+                             {ATTACT_DRIBBLE}});
+    editTic(first + 3, [](tic& echo) { echo.icp = {{.team = HOME, .in = 14, .out = 9}}; });
+    ASSERT_TRUE(playUntil(first + 4));
+
+    // The substitute has taken over index 9 by now.
+    const auto ratings = [] { return std::array{ratingOf(7), ratingOf(14), ratingOf(9)}; };
+    const auto [assistant, scorer, substitute] = ratings();
+    fullTime();
+    fullTime();
+    EXPECT_EQ(ratings(), (std::array{assistant + 1, scorer + 2, substitute}));
+
+    ASSERT_TRUE(playUntil(first + 7));
+    const auto later = ratings();
+    fullTime();
+    EXPECT_EQ(ratings(), (std::array{later[0], later[1], later[2] + 2}));
+}
+
+TEST_F(Books, TheBestPlayerFollowsTheResult) {
+    ratingOf(4) = ratingOf(9) = 9.9f;
+    const struct {
+        int goalsFor, goalsAgainst, possession;
+        TeamType side;
+        int index;
+    } cases[] = {{2, 1, 30, HOME, 4}, {1, 1, 50, HOME, 4}, {1, 1, 30, AWAY, 8}, {0, 2, 70, AWAY, 3}};
+    for (const auto& [goalsFor, goalsAgainst, possession, side, index] : cases) {
+        MatchCounters::_homeScore = goalsFor;
+        MatchCounters::_awayScore = goalsAgainst;
+        MatchCounters::_homePosPercent = possession;
+        MatchCounters::_awayPosPercent = 100 - possession;
+        random.script({8});
+        const _record record = fullTime();
+        EXPECT_EQ(record.bestPlayerId, Squads::squadOf(side).id(index));
+        EXPECT_EQ(record.bestPlayerName, Squads::squadOf(side).name(index));
+    }
+}
+
+} // namespace
