@@ -69,6 +69,12 @@ GLenum glFactor(BlendFactor factor) {
     return FACTORS[static_cast<int>(factor)];
 }
 
+/// A flat triangle shows nothing, and can make Mesa's software renderer lose the rectangle drawn before it.
+bool hasArea(Point a, Point b, Point c) {
+    const Point ab = b - a, ac = c - a;
+    return std::abs(ab.x * ac.y - ab.y * ac.x) > 0;
+}
+
 } // namespace
 
 Batch::Batch(Size visible) {
@@ -91,8 +97,10 @@ void Batch::add(std::span<const Vertex> corners, unsigned texture, BlendFunc ble
         flush();
     _texture = texture;
     _blend = blend;
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        _triangles.insert(_triangles.end(), {corners[0], corners[i - 1], corners[i]});
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        if (hasArea(corners[0].position, corners[i - 1].position, corners[i].position))
+            _triangles.insert(_triangles.end(), {corners[0], corners[i - 1], corners[i]});
+    }
 }
 
 void Batch::flush() {

@@ -44,11 +44,10 @@ Polygon beyond(const Polygon& polygon, Point direction, float limit) {
 class Curl {
 public:
     Curl(Size page, float progress) : _page(page), _radius(ROLL_RADIUS * page.height) {
-        const float eased = progress * progress * (3 - 2 * progress);
-        _outwards = Point{1, 0}.turned(-std::lerp(FIRST_TILT, LAST_TILT, eased));
+        _outwards = Point{1, 0}.turned(-std::lerp(FIRST_TILT, LAST_TILT, progress));
         const float untouched = dot({page.width, 0}, _outwards);
         const float gone = dot({0, page.height}, _outwards) - SHADOW_WIDTH * page.height;
-        _fold = std::lerp(untouched, gone, eased);
+        _fold = std::lerp(untouched, gone, progress);
     }
 
     void draw(Renderer& renderer) const {
@@ -84,9 +83,11 @@ private:
         const float angle = std::min(past / _radius, PI);
         const float reach = _radius * std::sin(angle) - (past - angle * _radius);
         const float height = _radius * (1 - std::cos(angle)), eye = EYE_HEIGHT * _page.height;
-        const Point fromCentre = point + _outwards * (reach - past) - _page.centre();
+        // What is nearer the eye looks larger. Only along the fold, or the front would peep out from behind the roll.
+        const Point alongFold{-_outwards.y, _outwards.x};
+        const Point growth = alongFold * (dot(point - _page.centre(), alongFold) * height / (eye - height));
         const float light = std::lerp(AMBIENT_LIGHT, 1.f, std::abs(std::cos(angle)));
-        return {_page.centre() + fromCentre * (eye / (eye - height)), point,
+        return {point + _outwards * (reach - past) + growth, point,
                 premultiplied({color.r * light, color.g * light, color.b * light, color.a})};
     }
 
