@@ -3,6 +3,7 @@
 #include "net/Packet.h"
 #include "net/SocketCreate.h"
 #include "net/WallTime.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "playback/GameLayer.h"
@@ -110,7 +111,10 @@ bool GameLayer::init() {
         return false;
     XBridge::displayManageGauge(loading::FETCHING);
     srand48(wallClock()->nowMs() / 1000);
-    sound::loop(sound::INTERVAL_MUSIC);
+    if (effectOn) {
+        sound::loop(sound::INTERVAL_MUSIC);
+        audio()->setMusicVolume(sound::MUSIC_VOLUME);
+    }
     resetMatchState();
     narrate::newMatch();
 
