@@ -19,7 +19,6 @@ expect() {
 exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatchviewer.so" | grep -v ^Java_com_quillomar_)
 [[ $exports == JNI_OnLoad ]] || fail "The library exports: $exports"
 
-expect 0 'Full time: .*Possession.*Player of the match' --replay --speed 20
-expect 0 'Full time: ' --late 100000
+expect 0 'The match was over' --late 100000
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 expect 2 '--speed takes a whole number' --speed 0

@@ -77,8 +77,10 @@ final class Showing implements MatchListener, AutoCloseable {
     }
 
     void runUntil(BooleanSupplier condition, String what) {
-        for (float passed = 0; !condition.getAsBoolean(); passed += FRAME)
-            Expect.that(passed < 1200 && errors.isEmpty() && Engine.frame(FRAME, null), what + "; errors: " + errors);
+        for (float passed = 0; !condition.getAsBoolean(); passed += FRAME) {
+            Expect.that(passed < 1200 && errors.isEmpty(), what + "; errors: " + errors);
+            Engine.frame(FRAME, null);
+        }
     }
 
     @Override

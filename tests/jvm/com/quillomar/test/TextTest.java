@@ -2,12 +2,18 @@ package com.quillomar.test;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
 
+import com.quillomar.host.Competition;
+import com.quillomar.host.Options;
+import com.quillomar.host.Terminal;
 import com.quillomar.model.CommentaryLine;
 import com.quillomar.model.Player;
 import com.quillomar.simulator.Queries;
+import com.quillomar.simulator.SimulatorActivity;
 import com.sun.net.httpserver.HttpExchange;
 import com.sun.net.httpserver.HttpServer;
+import java.io.ByteArrayOutputStream;
 import java.io.IOException;
+import java.io.PrintStream;
 import java.net.InetSocketAddress;
 import java.util.List;
 import java.util.concurrent.CopyOnWriteArrayList;
@@ -24,13 +30,22 @@ public final class TextTest {
     }
 
     private static void watchInKorean() throws IOException {
-        try (Showing match = new Showing("--replay", "--language", "ko")) {
+        try (Showing match = new Showing("--replay", "--language", "ko", "--speed", "4")) {
             match.leagueType = 0;
             match.matchName = "결승 🏆";
+            ByteArrayOutputStream printed = new ByteArrayOutputStream();
+            Terminal terminal = new Terminal(new PrintStream(printed, true, UTF_8), match.fixture,
+                    Competition.of(Options.parse()));
+            SimulatorActivity.addListener(terminal);
             match.kickOff();
             Expect.that(match.lines.get(0).contains("결승 🏆"), "the match's name comes back in " + match.lines);
             Player keeper = Queries.myTeam().players().get(0);
             Expect.that(keeper.name.matches("[가-힣 ]+"), keeper.name + " is in Hangul");
+
+            match.runUntil(() -> match.ended, "the replay ends");
+            SimulatorActivity.removeListener(terminal);
+            String story = "(?s).*00:00.*🏆.*Half time: [가-힣].*Full time: .*Possession.*Player of the match: .*";
+            Expect.that(printed.toString(UTF_8).matches(story), "the terminal tells the story, not " + printed);
         }
     }
 

@@ -10,14 +10,15 @@ import java.util.Arrays;
 import java.util.stream.Collectors;
 
 /** The match as live text, for a machine without a display. */
-final class Terminal implements FrontEnd {
+public final class Terminal implements FrontEnd {
     private final PrintStream out;
     private final Fixture fixture;
     private final Competition competition;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
+    private volatile boolean kickedOff;
 
-    Terminal(PrintStream out, Fixture fixture, Competition competition) {
+    public Terminal(PrintStream out, Fixture fixture, Competition competition) {
         this.out = out;
         this.fixture = fixture;
         this.competition = competition;
@@ -37,6 +38,11 @@ final class Terminal implements FrontEnd {
     @Override
     public void onGameNumber(int number) {
         print("Game number " + number);
+    }
+
+    @Override
+    public void onKickOff() {
+        kickedOff = true;
     }
 
     @Override
@@ -69,7 +75,10 @@ final class Terminal implements FrontEnd {
 
     @Override
     public void onFullTime() {
-        printRecord("Full time", Queries.record(true));
+        if (kickedOff)
+            printRecord("Full time", Queries.record(true));
+        else
+            report(NOT_PLAYED);
         SimulatorActivity.endDirector();
     }
 

@@ -93,7 +93,7 @@ final class LineUpPage extends JPanel {
         if (objection.isPresent())
             say(objection.get(), Theme.RED);
         else if (picked != NO_SLOT)
-            say(playerIn(picked).name + ": now click whom he swaps with, or where he goes.", Theme.ACCENT);
+            say(playerIn(picked).name + ": now click a substitute, a team-mate or a free place.", Theme.ACCENT);
         else if (described.isPresent())
             say(description(described.get()), Theme.TEXT);
         else if (!dugout.canEdit())

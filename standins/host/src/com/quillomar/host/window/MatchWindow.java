@@ -183,7 +183,10 @@ public final class MatchWindow implements FrontEnd {
         MatchRecord record = Queries.record(true);
         invokeLater(() -> {
             stop("The match is over.");
-            notices.showFullTime(scoreboard.result(), record, this::quit);
+            if (kickedOff)
+                notices.showFullTime(scoreboard.result(), record, this::quit);
+            else
+                notices.showMissedMatch(scoreboard.result(), this::quit);
         });
     }
 
@@ -200,7 +203,8 @@ public final class MatchWindow implements FrontEnd {
             dugout.update(latest);
             lineUp.advise(latest.struggling());
             opponents.showTeam(latest.otherTeam(), slot -> false);
-            statistics.showing(latest.record());
+            if (kickedOff)
+                statistics.showing(latest.record());
         });
     }
 

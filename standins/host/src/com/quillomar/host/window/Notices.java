@@ -2,6 +2,7 @@ package com.quillomar.host.window;
 
 import com.quillomar.host.Build;
 import com.quillomar.host.Fixture;
+import com.quillomar.host.FrontEnd;
 import com.quillomar.model.MatchRecord;
 import com.quillomar.simulator.SimulatorActivity;
 import javax.swing.JLabel;
@@ -46,6 +47,13 @@ final class Notices {
     void showFullTime(String result, MatchRecord record, Runnable quit) {
         pitch.showCard(recordCard("Full time", result, record)
                 .withLine("Player of the match: " + record.home().bestPlayerName(), Theme.bold(14), Theme.AMBER)
+                .with(new FlatButton("Close", FlatButton.Look.PRIMARY, quit)));
+    }
+
+    void showMissedMatch(String result, Runnable quit) {
+        pitch.showCard(new Card("Full time", Theme.ACCENT)
+                .withLine(result, Theme.bold(20), Theme.TEXT)
+                .withLine(FrontEnd.NOT_PLAYED, Theme.plain(14), Theme.MUTED)
                 .with(new FlatButton("Close", FlatButton.Look.PRIMARY, quit)));
     }
 

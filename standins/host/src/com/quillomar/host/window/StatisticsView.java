@@ -30,6 +30,9 @@ final class StatisticsView extends JComponent {
     @Override
     protected void paintComponent(Graphics graphics) {
         Brush brush = new Brush(graphics);
+        if (rows.isEmpty())
+            brush.text("The statistics begin at the kick-off.", Theme.plain(14), Theme.FAINT, Align.CENTRE,
+                    getWidth() / 2.0, 52);
         for (int index = 0; index < rows.size(); index++)
             paintRow(brush, rows.get(index), (index + 0.35) * getHeight() / rows.size());
     }
