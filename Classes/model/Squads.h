@@ -40,7 +40,7 @@ struct Squad {
     /// The last team index that holds this id, or `NOBODY`.
     int indexOf(int playerId) const;
     bool isSentOff(int playerId) const {
-        return valueOf(redCards, playerId) == 1 || valueOf(yellowCards, playerId) == 2;
+        return valueOf(redCards, playerId) >= 1 || valueOf(yellowCards, playerId) >= 2;
     }
     void clear() const;
 };
