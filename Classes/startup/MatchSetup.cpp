@@ -4,7 +4,6 @@
 #include "net/SocketCreate.h"
 #include "net/WallTime.h"
 #include "platform/Audio.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "playback/GameLayer.h"
 #include "presentation/Narration.h"
@@ -17,7 +16,6 @@
 #include <rapidjson/document.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 using namespace platform;
 
@@ -110,7 +108,6 @@ bool GameLayer::init() {
     if (!Layer::init())
         return false;
     XBridge::displayManageGauge(loading::FETCHING);
-    srand48(wallClock()->nowMs() / 1000);
     if (effectOn) {
         sound::loop(sound::INTERVAL_MUSIC);
         audio()->setMusicVolume(sound::MUSIC_VOLUME);
