@@ -1,4 +1,5 @@
 #include "platform/Director.h"
+#include "platform/Display.h"
 #include "support/Viewing.h"
 
 #include <benchmark/benchmark.h>
@@ -41,18 +42,35 @@ bool watchAMatch(Viewing& viewing) {
     return true;
 }
 
-/// How far a match raises the process's resident memory, pictures, surface and the stand-in servers' work included.
+/// How far the work raises the process's resident memory at its highest, in MiB.
+double peakOf(const std::function<void()>& work) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // Starts the high-water mark afresh.
+    const double before = processStatus("VmRSS:");
+    work();
+    return processStatus("VmHWM:") - before;
+}
+
+void drawOneBall() {
+    Display display(View("", {{}, {Viewing::WIDTH, Viewing::HEIGHT}}, 1), {8, 8, 8, 8, 24, 8});
+    std::vector<std::uint32_t> pixels(Viewing::WIDTH * Viewing::HEIGHT);
+    display.present(*Sprite::create("soccerball_001.png"), pixels.data());
+}
+
+/// A software GL driver keeps in this process what a phone keeps in its GPU. Its share is what the least drawing takes.
 void peakMemory(benchmark::State& state) {
-    // The GL driver is the machine's, so it is loaded and warmed first, by a match that is not counted.
+    // The driver's code is loaded first, by a match that is not counted.
     if (Viewing warmUp; !watchAMatch(warmUp))
         return state.SkipWithError("no kick-off");
     for ([[maybe_unused]] auto turn : state) {
         Viewing viewing(standin::CUP_TIE);
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5"; // Starts the high-water mark afresh.
-        const double before = processStatus("VmRSS:");
-        watchAMatch(viewing);
-        state.counters["peak_MiB"] = processStatus("VmHWM:") - before;
+        const double whole = peakOf([&] { watchAMatch(viewing); });
+        viewing.end();
+        viewing.launch();
+        const double driver = peakOf(drawOneBall);
+        state.counters["whole_MiB"] = whole;
+        state.counters["gl_driver_MiB"] = driver;
+        state.counters["own_MiB"] = whole - driver;
     }
 }
 BENCHMARK(peakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
