@@ -1,7 +1,6 @@
 // Builds the match scene. All that moves is hidden until the kick-off.
 
 #include "model/MatchReset.h"
-#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "playback/GameLayer.h"
@@ -277,10 +276,8 @@ bool GameLayer::startGame() {
         return false;
     }
 
-    if (effectOn && currTicInt > 0) {
-        sound::loop(sound::CROWD_LOOP);
-        audio()->setMusicVolume(sound::MUSIC_VOLUME);
-    }
+    if (currTicInt > 0)
+        sound::startCrowd();
 
     if (s_var == SKIP_SPEED) {
         logLine("(%s, %d)", __func__, __LINE__);

@@ -19,7 +19,7 @@ bool opensAPeriod(int index) {
 
 void startCrowdAndClock(GameLayer& layer, int index) {
     if (!layer.m_bPlayClockRunning || opensAPeriod(index))
-        sound::loop(sound::CROWD_LOOP);
+        sound::startCrowd();
     if (!layer.m_bPlayClockRunning)
         layer.schedule(&GameLayer::addPlayTime);
 }

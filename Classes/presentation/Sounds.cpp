@@ -12,3 +12,10 @@ void sound::loop(const char* file) {
     if (MatchSettings::effectOn)
         platform::audio()->playMusic(file);
 }
+
+void sound::startCrowd() {
+    if (!MatchSettings::effectOn)
+        return;
+    platform::audio()->playMusic(CROWD_LOOP);
+    platform::audio()->setMusicVolume(MUSIC_VOLUME);
+}

@@ -32,5 +32,7 @@ inline constexpr float MUSIC_VOLUME = 0.15f, EFFECTS_VOLUME = 0.8f;
 void play(const char* file);
 /// Loops background music in place of what was playing, if the user has the sound on.
 void loop(const char* file);
+/// Loops the crowd at the music's usual volume, if the user has the sound on.
+void startCrowd();
 
 } // namespace sound
