@@ -11,24 +11,31 @@ import java.io.IOException;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Optional;
+import java.util.concurrent.CompletableFuture;
 import java.util.function.Consumer;
 import java.util.stream.IntStream;
 
 /** Each kind of change travels from the host's draft through the game server and back to the getters. */
 public final class ManagementTest {
     private static final int PENALTY_TAKER = 12;
+    /** The seed of a match in which the home side loses a player in the first half. */
+    private static final String DERBY = "24";
 
     private ManagementTest() {}
 
     public static void main(String[] arguments) throws IOException {
+        inOpenPlay();
+        aManDownAndAtHalfTime();
+    }
+
+    private static void inOpenPlay() throws IOException {
         try (Showing match = new Showing("--away")) {
             match.kickOff();
             match.run(3);
-            int[] outfield = IntStream.range(0, Formation.FIRST_SENT_OFF)
-                    .filter(slot -> Queries.plan().formation()[slot] != Formation.NOBODY).toArray();
+            int[] outfield = outfieldSlots();
             int striker = outfield[0], defender = outfield[outfield.length - 1];
 
-            change(match, draft -> Arrays.setAll(draft.plan().tactics(), i -> (draft.plan().tactics()[i] + 1) % 3));
+            change(match, ManagementTest::changeTactics);
             change(match, draft -> draft.plan().roles()[PENALTY_TAKER] = draft.plan().formation()[defender]);
             change(match, draft -> Expect.equal(Optional.empty(), draft.exchange(striker, defender)));
             substitute(match, striker);
@@ -38,6 +45,38 @@ public final class ManagementTest {
             Expect.equal(ChangeState.FAILED, match.changeStates.get(match.changeStates.size() - 1));
             match.runUntil(() -> match.ended, "the changed match ends");
         }
+    }
+
+    private static void aManDownAndAtHalfTime() throws IOException {
+        try (Showing match = new Showing("--seed", DERBY)) {
+            match.kickOff();
+            match.runUntil(() -> Queries.record(false).home().redCards() > 0, "a player is sent off");
+            Expect.equal(9, outfieldSlots().length);
+            change(match, ManagementTest::changeEverything);
+            match.runUntil(() -> match.breaks == 1, "half time comes");
+            change(match, ManagementTest::changeEverything, plan -> sendDuringBreak(match, plan));
+            Expect.equal(1, SimulatorActivity.getSubstituteCountFromSimulator());
+        }
+    }
+
+    private static int[] outfieldSlots() {
+        int[] formation = newDraft().plan().formation();
+        return IntStream.range(0, Formation.FIRST_SENT_OFF).filter(slot -> formation[slot] != Formation.NOBODY)
+                .toArray();
+    }
+
+    private static void changeTactics(Draft draft) {
+        Arrays.setAll(draft.plan().tactics(), i -> (draft.plan().tactics()[i] + 1) % 3);
+    }
+
+    private static void changeEverything(Draft draft) {
+        int[] outfield = outfieldSlots();
+        int fresh = IntStream.range(Formation.FIRST_BENCH, Formation.RESERVE_KEEPER)
+                .filter(slot -> !draft.sheet().playerIn(slot).hasPlayed()).findFirst().orElseThrow();
+        Expect.equal(Optional.empty(), draft.exchange(fresh, outfield[1]));
+        Expect.equal(Optional.empty(), draft.exchange(outfield[0], outfield[outfield.length - 1]));
+        draft.plan().roles()[PENALTY_TAKER] = draft.plan().formation()[outfield[1]];
+        changeTactics(draft);
     }
 
     private static void substitute(Showing match, int slot) {
@@ -71,13 +110,30 @@ public final class ManagementTest {
                 SimulatorActivity.getSubstituteCountFromSimulator());
     }
 
-    /** Once a change is applied, the getters give what the server has confirmed. */
+    private static void send(Plan plan) {
+        SimulatorActivity.setInterruptDataToSimulator(plan.formation(), plan.roles(), plan.tactics());
+    }
+
+    /** The answer is held back until the restart, so the frames have to go on while the call waits. */
+    private static void sendDuringBreak(Showing match, Plan plan) {
+        CompletableFuture<Void> call = CompletableFuture.runAsync(() -> send(plan));
+        while (match.changeStates.isEmpty() && !call.isDone())
+            Thread.onSpinWait();
+        match.run(SimulatorActivity.getHalfTimeInterval() + 1);
+        call.join();
+    }
+
     private static void change(Showing match, Consumer<Draft> edit) {
+        change(match, edit, ManagementTest::send);
+    }
+
+    /** Once a change is applied, the getters give what the server has confirmed. */
+    private static void change(Showing match, Consumer<Draft> edit, Consumer<Plan> sender) {
         Draft draft = newDraft();
         edit.accept(draft);
         Plan wanted = draft.plan();
         match.changeStates.clear();
-        SimulatorActivity.setInterruptDataToSimulator(wanted.formation(), wanted.roles(), wanted.tactics());
+        sender.accept(wanted);
         match.runUntil(() -> match.changeStates.size() > 1, "the change is settled");
 
         Expect.equal(List.of(ChangeState.PENDING, ChangeState.APPLIED), match.changeStates);

@@ -17,17 +17,18 @@ public final class Draft {
 
     public Draft(List<Player> players, Plan inForce, int substitutionsAllowed) {
         this.players = players;
-        this.inForce = inForce;
+        this.inForce = withSentOffAside(inForce, players);
         this.substitutionsAllowed = substitutionsAllowed;
-        edited = inForce.copy();
+        discard();
     }
 
     /** Takes the latest from the pitch. The edits survive unless the plan under them has changed, as by a red card. */
     public void update(List<Player> latestPlayers, Plan latestPlan, int latestSubstitutionsAllowed) {
-        if (!latestPlan.isSameAs(inForce))
-            edited = latestPlan.copy();
+        Plan latest = withSentOffAside(latestPlan, latestPlayers);
+        if (!latest.isSameAs(inForce))
+            edited = latest.copy();
         players = latestPlayers;
-        inForce = latestPlan;
+        inForce = latest;
         substitutionsAllowed = latestSubstitutionsAllowed;
     }
 
@@ -75,6 +76,22 @@ public final class Draft {
         else if (Formation.isOnBench(to))
             handOverRoles(first, second);
         return objection;
+    }
+
+    /** The library's plan keeps a player who is sent off in his place until the next change. His place is free. */
+    private static Plan withSentOffAside(Plan given, List<Player> players) {
+        Plan plan = given.copy();
+        int[] formation = plan.formation();
+        TeamSheet sheet = new TeamSheet(players, formation);
+        for (int slot = 0; slot <= Formation.KEEPER; slot++) {
+            Player player = sheet.playerIn(slot);
+            if (Formation.isOnPitch(slot) && player != null && player.isSentOff()) {
+                boolean first = formation[Formation.FIRST_SENT_OFF] == Formation.NOBODY;
+                formation[first ? Formation.FIRST_SENT_OFF : Formation.LATER_SENT_OFF] = player.playerno;
+                formation[slot] = Formation.NOBODY;
+            }
+        }
+        return plan;
     }
 
     private Optional<String> objectionTo(int from, int to) {

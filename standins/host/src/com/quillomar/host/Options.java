@@ -6,7 +6,7 @@ import java.util.List;
 
 /** The command line. {@code ./play --help} describes it. */
 public final class Options {
-    public int seed = 1, speed = 1, secondsLate, gameNumber = 1;
+    public int seed = 622, speed = 1, secondsLate, gameNumber = 1;
     public String language = "en";
     public boolean replay, extraTime, away;
     /** Null unless given. */
