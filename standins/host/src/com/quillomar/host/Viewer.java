@@ -21,7 +21,7 @@ public final class Viewer implements MatchListener {
 
     private final Options options;
     private final CompletableFuture<Void> engineEnded = new CompletableFuture<>();
-    private volatile boolean failed;
+    private volatile boolean failed, over;
 
     Viewer(Options options) {
         this.options = options;
@@ -57,8 +57,13 @@ public final class Viewer implements MatchListener {
     }
 
     @Override
+    public void onFullTime() {
+        over = true;
+    }
+
+    @Override
     public void onError(String message) {
-        failed = true;
+        failed = over = true;
     }
 
     private void announce(Fixture fixture) {
@@ -73,7 +78,7 @@ public final class Viewer implements MatchListener {
                 options.speed, false, options.replay);
     }
 
-    private static void runFrames(FrontEnd frontEnd, FrameSaver saver) {
+    private void runFrames(FrontEnd frontEnd, FrameSaver saver) {
         int[] picture = new int[WIDTH * HEIGHT];
         long interval = (long) (Engine.frameInterval() * NANOS_PER_SECOND);
         long last = System.nanoTime(), due = last;
@@ -81,7 +86,7 @@ public final class Viewer implements MatchListener {
             long now = System.nanoTime();
             float seconds = (now - last) / NANOS_PER_SECOND;
             last = now;
-            boolean saving = saver.isDueAfter(seconds), showing = frontEnd.wantsPictures();
+            boolean saving = !over && saver.isDueAfter(seconds), showing = frontEnd.wantsPictures();
             if (!Engine.frame(seconds, saving || showing ? picture : null))
                 return;
             if (showing)
