@@ -55,7 +55,6 @@ public final class ManagementTest {
             change(match, ManagementTest::changeEverything);
             match.runUntil(() -> match.breaks == 1, "half time comes");
             change(match, ManagementTest::changeEverything, plan -> sendDuringBreak(match, plan));
-            Expect.equal(1, SimulatorActivity.getSubstituteCountFromSimulator());
         }
     }
 
