@@ -75,7 +75,7 @@ void bounceOffThePost(GameLayer& layer) {
 
 } // namespace
 
-void GameLayer::shepherdBall(TicStatus status) {
+void GameLayer::shepherdBall() {
     if (m_bBallWithPrePlayer)
         _ballSprite->setPosition(getPreBallPlayerPoint(currTicInt));
     if (m_bBallWithCurPlayer)
@@ -84,10 +84,6 @@ void GameLayer::shepherdBall(TicStatus status) {
         logLine("ball is too small");
     if (dribbleStatus)
         bringBackRunawayDribble(*this);
-
-    // In a stoppage the ball carries the call that restarts play, which must not be stopped with its flight.
-    if (!isScheduled(&GameLayer::timerCallback) && !isShootOutKick(status))
-        return;
     if (m_bBallIntoNet)
         catchInTheNet(*this);
     if (m_bBesidePost)

@@ -138,7 +138,7 @@ public:
     void placeNameLabels(const TicGlance& shown);
     void lowerOutOfPlayFlags();
     /// Keeps the ball at its player's feet, inside the lines, or in the net, as the tic's flags ask.
-    void shepherdBall(TicStatus status);
+    void shepherdBall();
 
     // ---- pitch/
 

@@ -90,7 +90,7 @@ void GameLayer::update(float seconds) {
     else
         lowerOutOfPlayFlags();
     placeNameLabels(shown);
-    shepherdBall(shown.curr);
+    shepherdBall();
 }
 
 void GameLayer::lowerOutOfPlayFlags() {

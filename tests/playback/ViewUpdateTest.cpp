@@ -18,12 +18,10 @@ protected:
         layer().update(FRAME);
     }
 
-    /// Looks at the ball here as the tic timer runs, and lets what follows play out.
+    /// Looks at the ball here, and lets what follows play out.
     void ballArrivesAt(Point point) {
         ball().setPosition(point);
-        layer().schedule(&GameLayer::timerCallback);
         layer().update(FRAME);
-        layer().stopTicTimer();
         run(T + FRAME);
     }
 
