@@ -56,7 +56,6 @@ Action delay(float duration);
 Action sequence(std::vector<Action> steps);
 /// All at once, for as long as the longest lasts.
 Action spawn(std::vector<Action> parts);
-Action repeat(const Action& action, int times);
 
 template <class... Rest>
 Action sequence(const Action& first, const Rest&... rest) {

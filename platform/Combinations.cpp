@@ -156,10 +156,6 @@ Action spawn(std::vector<Action> parts) {
     return {duration, Spawn(std::move(parts), duration)};
 }
 
-Action repeat(const Action& action, int times) {
-    return sequence(std::vector(std::max(times, 0), action));
-}
-
 Action easeIn(const Action& action, float rate) {
     return eased(action, [=](float t) { return std::pow(t, rate); });
 }

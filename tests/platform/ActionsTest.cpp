@@ -77,8 +77,8 @@ TEST_F(Actions, AToActionTakesItsBearingsWhenItsTurnComes) {
 }
 
 TEST_F(Actions, ALongFrameRunsEveryStepOnceAndInOrder) {
-    node->run(sequence(note(1), delay(0.1f), repeat(sequence(note(2), moveBy(0.2f, {1, 0})), 2),
-                       spawn(note(3), delay(1)), toggleVisibility(), note(4)));
+    const Action step = sequence(note(2), moveBy(0.2f, {1, 0}));
+    node->run(sequence(note(1), delay(0.1f), step, step, spawn(note(3), delay(1)), toggleVisibility(), note(4)));
     advance(60, 2);
     EXPECT_THAT(events, ElementsAre(1, 2, 2, 3, 4));
     EXPECT_EQ(node->position(), (Point{2, 0}));
