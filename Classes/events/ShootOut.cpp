@@ -4,6 +4,7 @@
 #include "events/Flights.h"
 #include "events/SpotKicks.h"
 #include "events/Stoppage.h"
+#include "pitch/Goalkeepers.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -45,15 +46,6 @@ void score(GameLayer& layer, Cell spot, const tic& kick) {
     strikePenalty(layer, randomBelow(ALL_PENALTIES), inTheNet, {14, 13, 12});
 }
 
-void sendKeeperDiving(GameLayer& layer, const tic& kick) {
-    layer.forEachPlayer(kick, [&](const PlayerOnPitch& player) {
-        if (player.side != kick.defence() || player.entry.p != KEEPER_CODE)
-            return;
-        player.token.run(moveTo(ticUnit(), layer.pointOf(player.entry.cell())));
-        Keepers::setKeeperCell(player.side, player.entry.cell());
-    });
-}
-
 /// The server only says that a kick was missed; how is for us to choose.
 enum class Miss { OFF_THE_POST, HIGH_OFF_THE_POST, CAUGHT, PARRIED, WOODWORK, WIDE };
 
@@ -84,13 +76,12 @@ void parry(GameLayer& layer, TeamType kickers, Point keeper, Point beyond) {
 }
 
 void miss(GameLayer& layer, Cell spot, const tic& kick) {
-    sendKeeperDiving(layer, kick);
-
     const Ball ball(layer);
     const float flight = ball.moveTime(), rest = ball.restTime(), unit = ticUnit();
     const Point beyond = followThrough(layer, spot, kick.ball(), 4);
     const Point goal = layer.pointOf(kick.ball()), behind = goal + beyond;
-    const Point keeper = layer.pointOf(Keepers::keeperCellOf(kick.defence()));
+    // The keepers' stage makes his dive. A second move from here would add to it and carry him past the ball.
+    const Point keeper = layer.pointOf(keeperCellIn(kick, kick.defence()));
     switch (drawMiss(kick.ballY)) {
     case Miss::OFF_THE_POST:
         ball.run(sequence(ball.fly(flight, goal, FLAT, rising(1.1f)), ball.fly(rest, behind, 13, {0.4f, 1.1f, 0.6f})));

@@ -70,4 +70,19 @@ TEST(ShootOut, TheBoardFillsKickByKickAndKeepsTheFirstFiveInSuddenDeath) {
     EXPECT_EQ(viewing.host.notes().penaltyBoards, boards);
 }
 
+TEST(ShootOut, AKeeperDivesToHisCellAndNoFurther) {
+    Viewing viewing(standin::CUP_TIE);
+    const standin::Match match = viewing.servers.match();
+    viewing.joinAt(match.find(standin::Status::END_EXTRA_SECOND_HALF) - 3);
+    ASSERT_TRUE(viewing.kickOff());
+    constexpr auto MISS = standin::Status::PENALTY_SHOOT_OUT_NO_GOAL;
+    for (int index = match.find(MISS); index >= 0; index = match.find(MISS, index + 1)) {
+        ASSERT_TRUE(viewing.playUntil(index));
+        Viewing::run(2 * ticUnit());
+        const TeamType side = TicList::shownTic()->defence();
+        const platform::Point cell = viewing.layer().pointOf(Keepers::keeperCellOf(side));
+        EXPECT_LT((viewing.layer().keeperToken(side)->position() - cell).length(), 1) << "tic " << index;
+    }
+}
+
 } // namespace
