@@ -139,7 +139,10 @@ void countGoal(GameLayer& layer, const tic& goal) {
 /// Only a penalty that goes in is ever lifted.
 void takePenalty(GameLayer& layer, TicStatus outcome) {
     const int way = randomBelow(outcome == CONNECT_GOAL_IN ? ALL_PENALTIES : FLAT_PENALTIES);
-    strikePenalty(layer, way, layer.getGoalinBallPoint(TicList::currTicInt), {18, 16, 14});
+    // The tic has given a miss its longer flight already. Asking for the end point again lengthens it once more, and
+    // the ball would still be in the air when the next tic starts.
+    const float flight = layer._ballMoveTime;
+    strikePenalty(layer, way, layer.getGoalinBallPoint(TicList::currTicInt), flight, {18, 16, 14});
 }
 
 } // namespace

@@ -43,7 +43,7 @@ Point followThrough(const GameLayer& layer, Cell spot, Cell target, float column
 void score(GameLayer& layer, Cell spot, const tic& kick) {
     layer.m_bBallIntoNet = true;
     const Point inTheNet = layer.pointOf(kick.ball()) + followThrough(layer, spot, kick.ball(), 1.5f);
-    strikePenalty(layer, randomBelow(ALL_PENALTIES), inTheNet, {14, 13, 12});
+    strikePenalty(layer, randomBelow(ALL_PENALTIES), inTheNet, layer._ballMoveTime, {14, 13, 12});
 }
 
 /// The server only says that a kick was missed; how is for us to choose.

@@ -28,9 +28,9 @@ bool isTaker(const tic& step, const PlayerOnPitch& player) {
     return &player.entry == TicList::entryOf(step, step.attack, step.bi);
 }
 
-void strikePenalty(GameLayer& layer, int way, Point target, const PenaltyHops& hops) {
+void strikePenalty(GameLayer& layer, int way, Point target, float flight, const PenaltyHops& hops) {
     struct Strike {
-        /// Of the move time.
+        /// Of the flight.
         float share;
         Loft loft;
     };
@@ -46,6 +46,6 @@ void strikePenalty(GameLayer& layer, int way, Point target, const PenaltyHops& h
     const Ball ball(layer);
     const auto [share, loft] = STRIKES[way];
     const float hop = way < FLAT_PENALTIES ? FLAT : hops[way - FLAT_PENALTIES];
-    ball.run(sequence(ball.fly(share * ball.moveTime(), target, hop, loft), layer.then(&GameLayer::shootAfterSpin)));
+    ball.run(sequence(ball.fly(share * flight, target, hop, loft), layer.then(&GameLayer::shootAfterSpin)));
     ball.roll(Roll::FAST);
 }

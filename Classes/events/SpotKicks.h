@@ -29,5 +29,5 @@ inline constexpr int FLAT_PENALTIES = 3, ALL_PENALTIES = 6;
 /// How high each of the lifted ones hops.
 using PenaltyHops = std::array<float, ALL_PENALTIES - FLAT_PENALTIES>;
 
-/// Flies the ball to `target` in one of those ways, and ends the shot there.
-void strikePenalty(GameLayer& layer, int way, platform::Point target, const PenaltyHops& hops);
+/// Flies the ball to `target` in one of those ways, taking all or most of `flight` seconds, and ends the shot there.
+void strikePenalty(GameLayer& layer, int way, platform::Point target, float flight, const PenaltyHops& hops);

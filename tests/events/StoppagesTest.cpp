@@ -174,6 +174,41 @@ TEST_F(Stoppages, AKeeperWithoutATokenIsPassedOver) {
     }
 }
 
+TEST_F(Stoppages, APenaltyOffTargetHasLandedBeforeTheNextTic) {
+    // The tic's look at the miss makes it a flight of 0.8 units, of which the kick takes all or nine tenths.
+    constexpr Cell SPOT{47, 17};
+    const struct {
+        TicStatus miss;
+        unsigned way;
+        float share;
+    } cases[] = {
+        {CONNECT_OVER_CROSS_BAR, 0, 0.9f},
+        {CONNECT_OVER_CROSS_BAR, 2, 1},
+        {CONNECT_BESIDE_GOAL_POST, 1, 0.9f},
+    };
+    const auto missHeard = [this] {
+        const std::vector<std::string> effects = audio.notes().effects;
+        return std::ranges::count(effects, sound::NEAR_MISS) + std::ranges::count(effects, sound::CROWD_UP) > 0;
+    };
+    for (const auto& row : cases) {
+        const int kick = stage({{ATTACT_DRIBBLE, HOME, SPOT},
+                                {CONNECT_PENALTY_KICK_NEXT1, HOME, SPOT},
+                                {row.miss},
+                                {STOP_GOAL_KICK}}) +
+                         1;
+        ASSERT_TRUE(playUntil(kick - 1));
+        // The tic's look at the miss, the way of the kick, and the kick's own look.
+        random.script({0, row.way, 0});
+        ASSERT_TRUE(playUntil(kick));
+        audio.forget();
+        int frames = 0;
+        for (; !missHeard() && frames < 200; ++frames)
+            frame();
+        EXPECT_NEAR(frames * FRAME, row.share * 0.8f * T, 2.5f * FRAME) << "case " << &row - cases;
+        ASSERT_TRUE(runUntil([this] { return timerRuns(); }, 5));
+    }
+}
+
 TEST_F(Stoppages, AShootOutGoalEndsInTheNetWithTheRoarOfTheCrowd) {
     play({{PENALTY_SHOOT_OUT_GOAL_IN, HOME, {54, 17}}, {PENALTY_SHOOT_OUT_AWAY}}, {48, 17});
     run(2 * T);
