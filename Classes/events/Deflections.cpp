@@ -27,7 +27,7 @@ bool isOpenPlay(TicStatus status) {
     return status < SHOOT_GENERAL || isDuel(status);
 }
 
-bool isDeflection(TicStatus status) {
+bool isReboundOrOffTarget(TicStatus status) {
     return isRebound(status) || isOffTarget(status);
 }
 
@@ -112,7 +112,7 @@ private:
     bool isBehindTouchLine() const { return std::abs(_layer._ballPosition.y) > outerEdge().y; }
 
     void crossGoalLine() const {
-        if (isDeflection(_now.prev) || isOpenPlay(_now.prev))
+        if (isReboundOrOffTarget(_now.prev) || isOpenPlay(_now.prev))
             flyOut(_ball.fly(ticUnit(), outPoint(), 17, LOOPING));
         else
             bounceOut();
@@ -120,7 +120,7 @@ private:
 
     void crossTouchLine() const {
         const bool touched = _now.di != NOBODY;
-        if (isDeflection(_now.prev) || (isOpenPlay(_now.prev) && !touched))
+        if (isReboundOrOffTarget(_now.prev) || (isOpenPlay(_now.prev) && !touched))
             flyOut(_ball.fly(ticUnit(), outPoint(), 10, LOOPING));
         else if (isOpenPlay(_now.prev))
             rollOutOffToucher();
@@ -180,6 +180,6 @@ void GameLayer::connectStatusInOut(int index) {
         outcome.parry();
     else if (isKeeperCatch(now->curr))
         outcome.gather();
-    else if (isDeflection(now->curr))
+    else if (isReboundOrOffTarget(now->curr))
         outcome.deflect();
 }

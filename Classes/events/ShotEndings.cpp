@@ -15,12 +15,12 @@ namespace {
 
 /// Where a rebound comes down.
 enum class Landing {
-    /// Off the pitch, on along the line of the shot.
-    BEYOND_THE_BAR,
+    /// Off the pitch, past the cell of the tic that turned the shot away, on along the line of the shot.
+    BEYOND_THE_OUTCOME,
+    /// Off the pitch, past the rebound's own cell, on along the line of the rebound.
+    BEYOND_THE_REBOUND,
     /// Off the pitch, well wide of the post that it hit.
     WIDE_OF_THE_POST,
-    /// Off the pitch, on along the line of the rebound.
-    BEYOND_THE_LINE,
     ON_ITS_CELL,
     AT_HIS_FEET
 };
@@ -56,35 +56,35 @@ constexpr Loft HIGH = upAndDown(1.5f), OFF_THE_POST{0.3f, 1.2f, 0.7f}, SKIDDING{
 // clang-format off
 constexpr std::array<Obstacle, 6> OBSTACLES{{
     {CONNECT_CROSS_BAR, sound::POST, Shaken::NET,
-     {Roll::BRISK, Landing::BEYOND_THE_BAR,   16,   HIGH},
-     {Roll::BRISK, Landing::ON_ITS_CELL,      16,   HIGH},
+     {Roll::BRISK, Landing::BEYOND_THE_OUTCOME, 16,   HIGH},
+     {Roll::BRISK, Landing::ON_ITS_CELL,        16,   HIGH},
      {.height = 15},
-     {Roll::BRISK, Landing::AT_HIS_FEET,      FLAT, {0.4f, 1.5f, 0.6f}}},
+     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, {0.4f, 1.5f, 0.6f}}},
     {CONNECT_GOAL_POST, sound::POST, Shaken::NET,
-     {Roll::FAST,  Landing::WIDE_OF_THE_POST, 16,   OFF_THE_POST},
-     {Roll::FAST,  Landing::ON_ITS_CELL,      16,   OFF_THE_POST},
+     {Roll::FAST,  Landing::WIDE_OF_THE_POST,   16,   OFF_THE_POST},
+     {Roll::FAST,  Landing::ON_ITS_CELL,        16,   OFF_THE_POST},
      {.height = 13},
-     {Roll::FAST,  Landing::AT_HIS_FEET,      FLAT, SKIDDING}},
+     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_GK_PUNCHING, sound::TRAP, Shaken::KEEPER,
-     {Roll::BRISK, Landing::BEYOND_THE_LINE,  15,   upAndDown(1.2f)},
-     {Roll::BRISK, Landing::ON_ITS_CELL,      15,   HIGH},
+     {Roll::BRISK, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
+     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15},
-     {Roll::BRISK, Landing::AT_HIS_FEET,      FLAT, SKIDDING}},
+     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_GK_CLEAR, sound::SHORT_BALL, Shaken::KEEPER,
-     {Roll::BRISK, Landing::BEYOND_THE_LINE,  15,   upAndDown(1.2f)},
-     {Roll::BRISK, Landing::ON_ITS_CELL,      15,   HIGH},
+     {Roll::BRISK, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
+     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15, .hops = 1, .first = {0.6f, 1.5f, 0.4f}, .second = NO_LOFT},
-     {Roll::BRISK, Landing::AT_HIS_FEET,      FLAT, SKIDDING}},
+     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_DEFENCE_CLEAR, sound::LONG_BALL, Shaken::NOTHING,
-     {Roll::FAST,  Landing::ON_ITS_CELL,      15,   HIGH},
-     {Roll::FAST,  Landing::ON_ITS_CELL,      15,   HIGH},
+     {Roll::FAST,  Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::FAST,  Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15, .second = {0.1f, 1.3f, 0.3f}},
-     {Roll::FAST,  Landing::AT_HIS_FEET,      FLAT, SKIDDING}},
+     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_DEFENCE_TOUCH_OUT, sound::TRAP, Shaken::NOTHING,
-     {Roll::BRISK, Landing::ON_ITS_CELL,      15,   HIGH},
-     {Roll::BRISK, Landing::ON_ITS_CELL,      15,   HIGH},
+     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 13},
-     {Roll::FAST,  Landing::AT_HIS_FEET,      FLAT, SKIDDING}},
+     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
 }};
 // clang-format on
 
@@ -104,19 +104,23 @@ void shakePlayer(Node* token) {
         token->run(Shake::actionWithDuration(0.4f * ticUnit(), 2, 2));
 }
 
-/// The rebound's tic is the second after the shot's.
+/// The outcome's tic follows the shot's, and the rebound's follows the outcome's.
+int outcomeIndex() {
+    return TicList::currTicInt + 1;
+}
+
 int reboundIndex() {
-    return TicList::currTicInt + 2;
+    return outcomeIndex() + 1;
 }
 
 Point pointOf(const GameLayer& layer, Landing landing) {
     const int index = reboundIndex();
     const float ballY = layer._ballPosition.y;
     switch (landing) {
-    case Landing::BEYOND_THE_BAR: return layer.convertGridToPointForOutball(index - 1);
+    case Landing::BEYOND_THE_OUTCOME: return layer.convertGridToPointForOutball(outcomeIndex());
+    case Landing::BEYOND_THE_REBOUND: return layer.convertGridToPointForOutball(index);
     case Landing::WIDE_OF_THE_POST:
         return {layer.convertGridToPointForOutball(index).x, ballY > 0 ? ballY + 150 : ballY - 150};
-    case Landing::BEYOND_THE_LINE: return layer.convertGridToPointForOutball(index);
     case Landing::ON_ITS_CELL: return layer.pointOf(TicList::nearestTic(index)->ball());
     case Landing::AT_HIS_FEET: break;
     }
@@ -166,7 +170,7 @@ void reboundOff(GameLayer& layer, const Obstacle& obstacle, const tic& shot) {
 void loopUpOffBlocker(GameLayer& layer, const tic& shot, const tic& duel) {
     const Ball ball(layer);
     const float duration = ball.restTime() + ticUnit();
-    const Point target = layer.convertGridToPointForDribble(TicList::currTicInt + 1);
+    const Point target = layer.convertGridToPointForDribble(outcomeIndex());
 
     sound::play(sound::SHORT_BALL);
     shakePlayer(layer.tokenOf(duel.di == KEEPER_INDEX ? shot.defence() : duel.defence(), duel.di));
