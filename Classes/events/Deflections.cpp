@@ -43,7 +43,7 @@ public:
         sound::play(_now.curr == CONNECT_DEFENCE_TOUCH_OUT ? sound::TRAP : passSound());
         if (_next == CONNECT_GOAL_LINE_OUT && !besideTheGoal)
             _ball.passOverGoals();
-        _ball.roll(Roll::FAST);
+        _ball.roll(Roll::FOUR_TURNS);
         _ball.run(isOutOfPlay(_next) ? _ball.fly(ticUnit(), cellPoint(), 16, upAndDown(1.5f))
                                      : _ball.fly(ticUnit(), restPoint(), 14, LOOPING));
         if (isWoodwork(_now.curr))
@@ -54,7 +54,7 @@ public:
         const float flight = _ball.moveTime(), length = ticLength();
         _layer.m_bKeepersFollowTic = true;
         sound::play(_now.curr == CONNECT_GK_PUNCHING ? sound::TRAP : passSound());
-        _ball.roll(Roll::STEADY);
+        _ball.roll(Roll::THREE_TURNS);
         // He meets a cross high up, and there the ball stays for the next tic to bring down.
         if (isCross(_now.prev))
             _ball.run(spawn(easeSineOut(moveTo(0.6f * flight, cellPoint())),
@@ -66,7 +66,7 @@ public:
     void gather() const {
         const float flight = _ball.moveTime();
         _layer.m_bKeepersFollowTic = true;
-        _ball.roll(Roll::STEADY);
+        _ball.roll(Roll::THREE_TURNS);
         if (isCross(_now.prev)) {
             sound::play(passSound());
             _ball.run(spawn(moveTo(flight, cellPoint()), _ball.arc(flight, 1.2f, _ball.restTime())));
@@ -86,7 +86,7 @@ public:
         }
 
         sound::play(passSound());
-        _ball.roll(Roll::FAST);
+        _ball.roll(Roll::FOUR_TURNS);
         if (!stopsPlay(_next)) {
             _ball.run(_ball.fly(ticUnit(), restPoint(), 17, LOOPING));
             return;

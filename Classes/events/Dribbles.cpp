@@ -10,7 +10,7 @@ namespace {
 void dribbleNextAction(GameLayer& layer) {
     const Ball ball(layer);
     layer.m_bBallWithPrePlayer = false;
-    ball.roll(Roll::STEADY);
+    ball.roll(Roll::THREE_TURNS);
     sound::play(sound::DRIBBLE);
     ball.run(easeSineOut(moveTo(0.5f * ticLength(), layer.pointOf(TicList::shownTic()->ball()))));
 }
@@ -24,7 +24,7 @@ void carryOn(GameLayer& layer) {
 void rollToKeeper(GameLayer& layer, Point target) {
     const Ball ball(layer);
     sound::play(sound::TRAP);
-    ball.roll(Roll::SLOW);
+    ball.roll(Roll::ONE_AND_A_HALF_TURNS);
     ball.run(easeSineOut(moveTo(ball.moveTime(), target)));
 }
 
@@ -37,7 +37,7 @@ void juggleBack(GameLayer& layer, Point from, Point to) {
     const Action touch = layer.then(&GameLayer::secondDribbleSound);
 
     sound::play(sound::DRIBBLE);
-    ball.roll(Roll::BRISK);
+    ball.roll(Roll::THREE_SMOOTH_TURNS);
     ball.run(sequence(moveTo(0.2f * length, from + step.turned(BEHIND_RIGHT)),
                       moveTo(0.3f * length, from + step.turned(BEHIND_LEFT)), touch, moveTo(0.2f * length, from), touch,
                       easeOut(moveTo(0.5f * length, midpoint(from, to)), 1.15f)));

@@ -25,7 +25,7 @@ Action wobble(float first, float second, float third) {
 
 void defenceTackle3thAction(const Ball& ball) {
     sound::play(sound::TRAP);
-    ball.roll(ball.moveTime() >= 0.5f * ticLength() ? Roll::STEADY : Roll::SLOW);
+    ball.roll(ball.moveTime() >= 0.5f * ticLength() ? Roll::THREE_TURNS : Roll::ONE_AND_A_HALF_TURNS);
     narrate::tackle(*TicList::shownTic());
 }
 
@@ -38,7 +38,7 @@ void defenceBlocking2ndAction(const Ball& ball) {
 
 void block(const Ball& ball, Point blocker) {
     sound::play(touchSound());
-    ball.roll(Roll::STEADY);
+    ball.roll(Roll::THREE_TURNS);
     ball.run(
         sequence(easeOut(moveTo(ball.moveTime(), blocker), 1.05f), call([ball] { defenceBlocking2ndAction(ball); })));
 }
@@ -59,8 +59,8 @@ Point looseBallTarget(const GameLayer& layer, int index, const tic& duel) {
 
 void runLoose(const Ball& ball, const tic& duel, Point target) {
     const bool far = pDistance >= 7;
-    const Roll nearRoll = pDistance > 3 ? Roll::STEADY : Roll::SLOW;
-    ball.roll(far ? Roll::BRISK : nearRoll);
+    const Roll nearRoll = pDistance > 3 ? Roll::THREE_TURNS : Roll::ONE_AND_A_HALF_TURNS;
+    ball.roll(far ? Roll::THREE_SMOOTH_TURNS : nearRoll);
     if (duel.prev != STOP_THROW_IN)
         sound::play(far ? sound::LONG_BALL : touchSound());
     ball.run(ball.fly(ball.moveTime(), target, FLAT, far ? upAndDown(1.2f) : NO_LOFT));
@@ -78,7 +78,7 @@ void shove(const GameLayer& layer, const tic& duel) {
 
 void battle(GameLayer& layer, const tic& duel, Point target) {
     const Ball ball(layer);
-    ball.roll(Roll::STEADY);
+    ball.roll(Roll::THREE_TURNS);
     if (duel.prev == STOP_THROW_IN) {
         ball.run(ball.fly(ball.moveTime(), target, 12, upAndDown(1.5f)));
         return;
@@ -106,6 +106,6 @@ void GameLayer::competeAction(int index) {
 void GameLayer::connectStatusAirBall(int index) {
     const Ball ball(*this);
     const float length = ticLength();
-    ball.roll(Roll::STEADY);
+    ball.roll(Roll::THREE_TURNS);
     ball.run(spawn(moveTo(length, convertGridToPointForDribble(index)), ball.arc(0.6f * length, 1.5f, 0.4f * length)));
 }

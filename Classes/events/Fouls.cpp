@@ -87,7 +87,7 @@ void offsideNextAction(GameLayer& layer) {
     const float length = ticLength();
     layer.m_bBallWithPrePlayer = false;
     sound::play(passSound());
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
     ball.run(spawn(easeSineOut(moveTo(length, layer.pointOf(TicList::shownTic()->ball()))),
                    ball.arc(0.45f * length, 1.25f, 0.45f * length)));
     layer.run(whistleAfter(layer, 1.1f * length));
@@ -98,7 +98,7 @@ void playOn(GameLayer& layer, int index) {
     const Ball ball(layer);
     const float flight = ball.moveTime();
     sound::play(passSound());
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
     ball.run(spawn(moveTo(flight, layer.convertGridToPointForDribble(index)),
                    ball.arc(0.6f * flight, 1.25f, 0.4f * flight)));
 }

@@ -15,8 +15,8 @@ namespace {
 /// The longer the ball is on its way, the faster it spins.
 Roll rollOfFlight(float moveTime, Roll whenBrief) {
     if (moveTime >= 0.8f * ticLength())
-        return Roll::FASTEST;
-    return moveTime >= 0.3f * ticLength() ? Roll::FAST : whenBrief;
+        return Roll::FIVE_TURNS;
+    return moveTime >= 0.3f * ticLength() ? Roll::FOUR_TURNS : whenBrief;
 }
 
 struct PassStyle {
@@ -86,7 +86,7 @@ void deliver(GameLayer& layer, Cell from, Cell to, TicStatus next, const Deliver
     const float peak = std::min(1 + 0.02f * pDistance, 1.4f);
     const float endHeight = crossEndHeight(peak, next);
 
-    ball.roll(rollOfFlight(ball.moveTime(), Roll::STEADY));
+    ball.roll(rollOfFlight(ball.moveTime(), Roll::THREE_TURNS));
     ball.run(spawn(delivery.pace(curlingPath(layer.pointOf(from), layer.pointOf(to), delivery)),
                    ball.arc(0.6f * delivery.duration, peak, 0.4f * delivery.duration, endHeight)));
 }
@@ -99,7 +99,7 @@ void GameLayer::allPassAction(int index) {
     const float sScale = passPeakScale(pDistance, pass->prev);
     const float eScale = takenInTheAir(nearestTic(index + 1)->curr) ? (sScale + 1) * 0.5f : 1;
 
-    ball.roll(rollOfFlight(_ballMoveTime, Roll::SLOW));
+    ball.roll(rollOfFlight(_ballMoveTime, Roll::ONE_AND_A_HALF_TURNS));
     const std::optional<PassStyle> style = styleOf(*pass, _ballMoveTime);
     if (!style)
         return;

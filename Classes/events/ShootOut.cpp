@@ -96,7 +96,7 @@ void miss(GameLayer& layer, Cell spot, const tic& kick) {
         break;
     case Miss::WIDE: ball.run(spawn(moveTo(unit, behind), sequence(scaleBy(flight, 1.3f), ball.drop(rest)))); break;
     }
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
 }
 
 /// The side's kicks up to the tic being shown, as the host's board wants them.

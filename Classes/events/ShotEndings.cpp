@@ -56,35 +56,35 @@ constexpr Loft HIGH = upAndDown(1.5f), OFF_THE_POST{0.3f, 1.2f, 0.7f}, SKIDDING{
 // clang-format off
 constexpr std::array<Obstacle, 6> OBSTACLES{{
     {CONNECT_CROSS_BAR, sound::POST, Shaken::NET,
-     {Roll::BRISK, Landing::BEYOND_THE_OUTCOME, 16,   HIGH},
-     {Roll::BRISK, Landing::ON_ITS_CELL,        16,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::BEYOND_THE_OUTCOME, 16,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::ON_ITS_CELL,        16,   HIGH},
      {.height = 15},
-     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, {0.4f, 1.5f, 0.6f}}},
+     {Roll::THREE_SMOOTH_TURNS, Landing::AT_HIS_FEET,        FLAT, {0.4f, 1.5f, 0.6f}}},
     {CONNECT_GOAL_POST, sound::POST, Shaken::NET,
-     {Roll::FAST,  Landing::WIDE_OF_THE_POST,   16,   OFF_THE_POST},
-     {Roll::FAST,  Landing::ON_ITS_CELL,        16,   OFF_THE_POST},
+     {Roll::FOUR_TURNS,         Landing::WIDE_OF_THE_POST,   16,   OFF_THE_POST},
+     {Roll::FOUR_TURNS,         Landing::ON_ITS_CELL,        16,   OFF_THE_POST},
      {.height = 13},
-     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
+     {Roll::FOUR_TURNS,         Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_GK_PUNCHING, sound::TRAP, Shaken::KEEPER,
-     {Roll::BRISK, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
-     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
+     {Roll::THREE_SMOOTH_TURNS, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15},
-     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
+     {Roll::THREE_SMOOTH_TURNS, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_GK_CLEAR, sound::SHORT_BALL, Shaken::KEEPER,
-     {Roll::BRISK, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
-     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::BEYOND_THE_REBOUND, 15,   upAndDown(1.2f)},
+     {Roll::THREE_SMOOTH_TURNS, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15, .hops = 1, .first = {0.6f, 1.5f, 0.4f}, .second = NO_LOFT},
-     {Roll::BRISK, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
+     {Roll::THREE_SMOOTH_TURNS, Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_DEFENCE_CLEAR, sound::LONG_BALL, Shaken::NOTHING,
-     {Roll::FAST,  Landing::ON_ITS_CELL,        15,   HIGH},
-     {Roll::FAST,  Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::FOUR_TURNS,         Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::FOUR_TURNS,         Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 15, .second = {0.1f, 1.3f, 0.3f}},
-     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
+     {Roll::FOUR_TURNS,         Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
     {CONNECT_DEFENCE_TOUCH_OUT, sound::TRAP, Shaken::NOTHING,
-     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
-     {Roll::BRISK, Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::ON_ITS_CELL,        15,   HIGH},
+     {Roll::THREE_SMOOTH_TURNS, Landing::ON_ITS_CELL,        15,   HIGH},
      {.height = 13},
-     {Roll::FAST,  Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
+     {Roll::FOUR_TURNS,         Landing::AT_HIS_FEET,        FLAT, SKIDDING}},
 }};
 // clang-format on
 
@@ -137,7 +137,7 @@ void fly(GameLayer& layer, const Rebound& rebound) {
 void bounceLoose(GameLayer& layer, const LooseRebound& rebound) {
     const Ball ball(layer);
     const float duration = ball.restTime() + 2 * ticUnit();
-    ball.roll(Roll::FASTEST);
+    ball.roll(Roll::FIVE_TURNS);
     ball.run(spawn(easeSineIn(jumpTo(duration, pointOf(layer, Landing::AT_HIS_FEET), rebound.height, rebound.hops)),
                    sequence(ball.loft(duration, rebound.first), ball.loft(duration, rebound.second))));
     if (rebound.hops == 2)
@@ -174,7 +174,7 @@ void loopUpOffBlocker(GameLayer& layer, const tic& shot, const tic& duel) {
 
     sound::play(sound::SHORT_BALL);
     shakePlayer(layer.tokenOf(duel.di == KEEPER_INDEX ? shot.defence() : duel.defence(), duel.di));
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
     ball.run(spawn(easeSineIn(jumpTo(duration, target, 13, 1)), ball.loft(duration, HIGH)));
 }
 
@@ -192,7 +192,7 @@ void stickInKeepersHands(GameLayer& layer, const tic& shot) {
 
 void settleInNet(const Ball& ball) {
     sound::play(sound::GOAL_ROAR);
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
     ball.run(ball.drop(0.5f * ticUnit()));
 }
 

@@ -137,8 +137,8 @@ Action pathOf(const GameLayer& layer, const GoalFlight& flight, const GoalLine& 
 
 Roll rollOfGoal(float moveTime) {
     if (moveTime >= 0.8f * ticUnit())
-        return Roll::FAST;
-    return moveTime >= 0.3f * ticUnit() ? Roll::STEADY : Roll::SLOW;
+        return Roll::FOUR_TURNS;
+    return moveTime >= 0.3f * ticUnit() ? Roll::THREE_TURNS : Roll::ONE_AND_A_HALF_TURNS;
 }
 
 /// How a shot that does not score rises, and the height at which it meets its outcome.
@@ -201,9 +201,9 @@ void GameLayer::allShotNogoalAction(int outcomeIndex) {
 
     const float unit = ticUnit();
     if (isOffTarget(outcome->curr))
-        ball.roll(Roll::FASTEST);
+        ball.roll(Roll::FIVE_TURNS);
     else if (_ballMoveTime > 0.2f * unit)
-        ball.roll(Roll::FAST);
+        ball.roll(Roll::FOUR_TURNS);
 
     if (outcome->curr == COMPETE_LOOSE_BALL) {
         // It balloons up, and comes down only as the duel for it ends.

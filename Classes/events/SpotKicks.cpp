@@ -47,5 +47,5 @@ void strikePenalty(GameLayer& layer, int way, Point target, float flight, const 
     const auto [share, loft] = STRIKES[way];
     const float hop = way < FLAT_PENALTIES ? FLAT : hops[way - FLAT_PENALTIES];
     ball.run(sequence(ball.fly(share * flight, target, hop, loft), layer.then(&GameLayer::shootAfterSpin)));
-    ball.roll(Roll::FAST);
+    ball.roll(Roll::FOUR_TURNS);
 }

@@ -9,7 +9,7 @@ void GameLayer::ballAnimation(Roll kind) {
     };
 
     if (currTicInt == 0) {
-        spin(_ballRollFrames[static_cast<int>(Roll::SLOW)], 0.9f * ticUnit());
+        spin(_ballRollFrames[static_cast<int>(Roll::ONE_AND_A_HALF_TURNS)], 0.9f * ticUnit());
         return;
     }
     const int list = static_cast<int>(kind);

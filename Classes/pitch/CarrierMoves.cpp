@@ -44,7 +44,7 @@ public:
         switch (style) {
         case BreakStyle::STEP_BACK_AND_CURL: return stepBackAndCurl();
         case BreakStyle::SPIN: return runTurning(rotateBy(T, 360), 0.5f);
-        case BreakStyle::ARC: return {curveRound(T, 24), easeSineOut(moveTo(T, G)), Roll::STEADY};
+        case BreakStyle::ARC: return {curveRound(T, 24), easeSineOut(moveTo(T, G)), Roll::THREE_TURNS};
         case BreakStyle::SHIMMY: return shimmy();
         case BreakStyle::BALL_SHIMMY: return ballShimmy();
         case BreakStyle::ROCKING: return rocking();
@@ -61,8 +61,8 @@ private:
         const Action run = moveTo(T, G), roll = moveTo(0.8f * T, G);
         const bool reachesALine = std::abs(G.x) >= 435 || std::abs(G.y) >= 275;
         if (reachesALine || F == G)
-            return {run, roll, Roll::SLOW};
-        return {easeSineIn(run), easeSineOut(roll), Roll::SLOW};
+            return {run, roll, Roll::ONE_AND_A_HALF_TURNS};
+        return {easeSineIn(run), easeSineOut(roll), Roll::ONE_AND_A_HALF_TURNS};
     }
 
     Carry weave() const {
@@ -72,7 +72,8 @@ private:
         const Action across = moveTo(0.5f * T, M + (G - M).turned(-angle));
         const Action back = moveTo(0.25f * T, G);
         return {sequence(out, across, back),
-                sequence(easeSineOut(out), touch(), easeSineOut(across), touch(), easeSineOut(back)), Roll::BRISK};
+                sequence(easeSineOut(out), touch(), easeSineOut(across), touch(), easeSineOut(back)),
+                Roll::THREE_SMOOTH_TURNS};
     }
 
     Carry swerve() const { return runTurning(lean(75, 0.3f, 0.5f), 0.5f); }
@@ -80,7 +81,7 @@ private:
     Carry stopAndStart() const {
         const Action first = moveTo(0.4f * T, M), pause = delay(0.2f * T), second = moveTo(0.4f * T, G);
         return {sequence(easeIn(first, 2.5f), pause, easeIn(second, 2.5f)),
-                sequence(easeSineOut(first), pause, touch(), easeSineOut(second)), Roll::SLOW};
+                sequence(easeSineOut(first), pause, touch(), easeSineOut(second)), Roll::ONE_AND_A_HALF_TURNS};
     }
 
     Carry trap() const {
@@ -90,7 +91,7 @@ private:
     Carry stepBackAndCurl() const {
         const Action curl = bezierTo(0.7f * T, {F + aside(16), G + aside(16), G});
         return {sequence(moveBy(0.2f * T, heading(-16, 0)), easeOut(curveRound(0.7f * T, 16), 1.15f)),
-                sequence(delay(0.2f * T), easeOut(curl, 3)), Roll::STEADY};
+                sequence(delay(0.2f * T), easeOut(curl, 3)), Roll::THREE_TURNS};
     }
 
     Carry shimmy() const {
@@ -116,28 +117,28 @@ private:
         return {waitAndGo(1.15f),
                 sequence(moveTo(0.1f * T, F + heading(8, 45)), moveTo(0.2f * T, F), touch(),
                          moveTo(0.1f * T, F + heading(8, -45)), touch(), pushOn(1.15f)),
-                Roll::BRISK};
+                Roll::THREE_SMOOTH_TURNS};
     }
 
     Carry hop() const {
         const Action flight =
             sequence(moveTo(0.2f * T, along(0.2f)), jumpTo(0.6f * T, along(0.8f), 12, 1), moveTo(0.2f * T, G));
         const Action height = sequence(delay(0.2f * T), touch(), bounce(1, 0.3f));
-        return {spawn(moveTo(T, G), lean(90, 0.2f, 0.6f)), spawn(flight, height), Roll::STEADY};
+        return {spawn(moveTo(T, G), lean(90, 0.2f, 0.6f)), spawn(flight, height), Roll::THREE_TURNS};
     }
 
     Carry doubleHop() const {
         const Action flight =
             sequence(jumpTo(0.5f * T, M, 12, 1), jumpTo(0.3f * T, along(0.8f), 6, 1), moveTo(0.2f * T, G));
         const Action height = sequence(bounce(1.1f, 0.25f), touch(), bounce(1.05f, 0.15f));
-        return {spawn(moveTo(T, G), lean(45, 0.2f, 0.6f)), spawn(flight, height), Roll::STEADY};
+        return {spawn(moveTo(T, G), lean(45, 0.2f, 0.6f)), spawn(flight, height), Roll::THREE_TURNS};
     }
 
     Carry lobPast() const {
         const Action flight = sequence(delay(0.2f * T), easeSineOut(jumpTo(0.8f * T, G, 12, 1)));
         const Action height =
             sequence(scaleTo(0.2f * T, 1.1f), scaleBy(0.4f * T, 1.1f), scaleTo(0.4f * T, _layer._ballBaseScale));
-        return {chaseTheLob(), spawn(flight, height), Roll::STEADY};
+        return {chaseTheLob(), spawn(flight, height), Roll::THREE_TURNS};
     }
 
     Action chaseTheLob() const {
@@ -157,7 +158,8 @@ private:
 
     /// Player and ball go straight, with one touch on the way, while his body does the deceiving.
     Carry runTurning(const Action& turn, float touchAt) const {
-        return {spawn(moveTo(T, G), turn), spawn(moveTo(T, G), sequence(delay(touchAt * T), touch())), Roll::STEADY};
+        return {spawn(moveTo(T, G), turn), spawn(moveTo(T, G), sequence(delay(touchAt * T), touch())),
+                Roll::THREE_TURNS};
     }
 
     Action lean(float degrees, float into, float hold) const {
@@ -232,5 +234,5 @@ void GameLayer::secondDribbleSound() {
 }
 
 void GameLayer::secondDribbleAnimation() {
-    ballAnimation(Roll::SLOW);
+    ballAnimation(Roll::ONE_AND_A_HALF_TURNS);
 }

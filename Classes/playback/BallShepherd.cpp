@@ -20,7 +20,7 @@ void bringBackRunawayDribble(GameLayer& layer) {
 }
 
 void dropToTheGround(GameLayer& layer) {
-    layer.ballAnimation(Roll::STEADY);
+    layer.ballAnimation(Roll::THREE_TURNS);
     layer._ballSprite->run(scaleTo(0.5f * ticUnit(), layer._ballBaseScale));
 }
 

@@ -29,8 +29,16 @@
 
 enum class BannerKind { PICTURE = 0, TEXT_BAR = 1, GOAL = 2 };
 enum class PlayEffect { CARD = 0, INJURY = 3 };
-/// How fast the ball spins.
-enum class Roll { STEADY = 0, SLOW = 1, FAST = 2, FASTEST = 3, BRISK = 4 };
+/// How many times the ball turns over in a roll, which lasts a tic length and at least a tic unit. The value picks
+/// the roll's frames.
+enum class Roll {
+    ONE_AND_A_HALF_TURNS = 1,
+    THREE_TURNS = 0,
+    /// As fast as three turns, in smaller steps.
+    THREE_SMOOTH_TURNS = 4,
+    FOUR_TURNS = 2,
+    FIVE_TURNS = 3
+};
 /// The set piece that a player is waiting for.
 enum class Shuffle { CORNER = 0, THROW_IN = 1, FREE_KICK = 2 };
 

@@ -29,7 +29,7 @@ void rollTheFirstBall(GameLayer& layer) {
     const float T = ticLength();
     layer._ballSprite->run(sequence(delay(0.5f * T), layer.then(&GameLayer::shootAfterBoundSound),
                                     moveTo(T, layer.getCurBallPlayerPoint(0))));
-    layer.ballAnimation(Roll::BRISK);
+    layer.ballAnimation(Roll::THREE_SMOOTH_TURNS);
 }
 
 void kickOff(GameLayer& layer) {

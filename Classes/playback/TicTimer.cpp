@@ -148,7 +148,7 @@ void GameLayer::kickAfterCallback() {
         return;
     schedule(&GameLayer::timerCallback);
     if (shownTic()->curr == STOP_KICK_OFF)
-        ballAnimation(Roll::STEADY);
+        ballAnimation(Roll::THREE_TURNS);
 }
 
 void GameLayer::keepBooks(int index) {

@@ -96,8 +96,8 @@ TEST_F(Carrier, TheBallSpinsOneWayAtATimeForAtLeastATicUnit) {
     const auto picturesShown = [this](int toColumn, float stretch, std::size_t count) {
         show({{ATTACT_DRIBBLE}, {ATTACT_DRIBBLE, HOME, {toColumn, 17}}});
         longlongPassType = stretch;
-        layer().ballAnimation(Roll::FASTEST);
-        layer().ballAnimation(Roll::SLOW);
+        layer().ballAnimation(Roll::FIVE_TURNS);
+        layer().ballAnimation(Roll::ONE_AND_A_HALF_TURNS);
         EXPECT_EQ(ball().runningActions(), 1);
 
         std::string numbers;
