@@ -17,34 +17,54 @@ struct Verdict {
     /// What the crowd makes of it, when it goes against the home side and when against the visitors.
     const char *againstHome, *againstAway;
     const char* banner;
+    /// What the commentator says, line by line.
+    std::vector<Cue> cues;
+    /// Tic units before play goes on.
+    float pause;
 };
 
+/// A card or an offside is given time to sink in; play goes on straight after a plain foul.
 Verdict verdictOn(TicStatus offence) {
-    if (isYellowCard(offence))
-        return {sound::YELLOW_CARD_WHISTLE, sound::CROWD_DOWN, nullptr, "card_y.png"};
+    using namespace sound;
+    using enum Cue;
+    if (isYellowCard(offence)) {
+        // The card has been shown by now, and has told a first yellow from a second. One that could be shown to nobody
+        // passes without a word.
+        std::vector<Cue> cues;
+        if (yellow1)
+            cues = {FIRST_YELLOW};
+        else if (yellow_red)
+            cues = {SECOND_YELLOW, OFF_FOR_TWO_YELLOWS};
+        return {YELLOW_CARD_WHISTLE, CROWD_DOWN, nullptr, "card_y.png", cues, 1};
+    }
     if (isRedCard(offence))
-        return {sound::RED_CARD_WHISTLE, sound::CROWD_DOWN, sound::CROWD_UP, "card_r.png"};
+        return {RED_CARD_WHISTLE, CROWD_DOWN, CROWD_UP, "card_r.png", {RED_CARD, OFF_FOR_A_RED}, 1};
     if (offence == TicStatus::ATTACK_OFFSIDE)
-        return {sound::OFFSIDE_WHISTLE, sound::CROWD_DOWN, nullptr, "offside.png"};
-    return {sound::FOUL_WHISTLE, nullptr, nullptr, nullptr};
+        return {OFFSIDE_WHISTLE, CROWD_DOWN, nullptr, "offside.png", {OFFSIDE}, 1};
+    if (isFoul(offence))
+        return {FOUL_WHISTLE, nullptr, nullptr, nullptr, {FOUL}, 0};
+    // A new tic list has put something else in the offence's place.
+    return {FOUL_WHISTLE, nullptr, nullptr, nullptr, {}, 0};
 }
 
-void announce(GameLayer& layer, int index, const tic& offence) {
-    const Verdict verdict = verdictOn(offence.curr);
+/// The man who broke the law: the tackler, or the one who was offside.
+int offenderOf(const tic& offence) {
+    return offence.curr == TicStatus::ATTACK_OFFSIDE ? offence.bi : offence.di;
+}
+
+void announce(GameLayer& layer, int index, const tic& offence, const Verdict& verdict) {
     const TeamType offenders = offence.defence();
-    const bool offside = offence.curr == TicStatus::ATTACK_OFFSIDE;
+    const Squad& squad = Squads::squadOf(offenders);
+    const int offender = offenderOf(offence);
 
     sound::play(verdict.whistle);
     if (const char* crowd = offenders == TeamType::HOME ? verdict.againstHome : verdict.againstAway)
         sound::play(crowd);
-    if (offside)
+    if (offence.curr == TicStatus::ATTACK_OFFSIDE)
         signalOffside(layer, index, offence.attack);
-    if (verdict.banner) {
-        const Squad& squad = Squads::squadOf(offenders);
-        const int offender = offside ? offence.bi : offence.di;
+    if (verdict.banner)
         layer.setTransitionEffect(verdict.banner, BannerKind::TEXT_BAR, squad.name(offender), squad.picture(offender));
-    }
-    narrate::stoppage(offence);
+    narrate::stoppage(verdict.cues, offenders, squad.name(offender));
 }
 
 void lineUpFor(GameLayer& layer, int index) {
@@ -68,12 +88,11 @@ void offsideFlagDownAction(GameLayer& layer, int offenceIndex) {
 void reStartTimerCallback(GameLayer& layer) {
     const int index = TicList::currTicInt;
     const TicCopy offence = TicList::nearestTic(index);
+    const Verdict verdict = verdictOn(offence->curr);
     Ball(layer).stopRolling();
-    announce(layer, index, *offence);
+    announce(layer, index, *offence, verdict);
 
-    // A banner is given time to be read.
-    const float pause = verdictOn(offence->curr).banner ? ticUnit() : 0;
-    layer.run(sequence(delay(pause), layer.then(&GameLayer::kickAfterCallback), delay(ticUnit()),
+    layer.run(sequence(delay(verdict.pause * ticUnit()), layer.then(&GameLayer::kickAfterCallback), delay(ticUnit()),
                        call([&layer, index] { offsideFlagDownAction(layer, index); })));
 }
 

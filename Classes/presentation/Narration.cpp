@@ -2,7 +2,6 @@
 
 #include "model/MatchSettings.h"
 #include "model/Squads.h"
-#include "model/TicTiming.h"
 #include "presentation/Speech.h"
 
 namespace {
@@ -29,21 +28,6 @@ std::vector<Cue> introduction(int leagueType, int round) {
     case league::CLUB_CUP: return {round == CLUB_CUP_FINAL_ROUND ? CLUB_CUP_FINAL : CLUB_CUP_TIE};
     default: return {};
     }
-}
-
-/// A yellow card that could be shown to nobody passes without a word.
-std::vector<Cue> verdictOn(TicStatus offence) {
-    if (offence == TicStatus::ATTACK_OFFSIDE)
-        return {OFFSIDE};
-    if (isRedCard(offence))
-        return {RED_CARD, OFF_FOR_A_RED};
-    if (isYellowCard(offence) && yellow1)
-        return {FIRST_YELLOW};
-    if (isYellowCard(offence) && yellow_red)
-        return {SECOND_YELLOW, OFF_FOR_TWO_YELLOWS};
-    if (isFoul(offence) && !isCard(offence))
-        return {FOUL};
-    return {};
 }
 
 void creditBallWinner(Cue cue, const tic& now) {
@@ -73,11 +57,9 @@ void narrate::finalWhistleAfterShootOut(int homeGoals, int awayGoals) {
     say({.cue = SHOOT_OUT_OVER, .homePenalties = homeGoals, .awayPenalties = awayGoals});
 }
 
-void narrate::stoppage(const tic& offence) {
-    const TeamType offenders = offence.defence();
-    const int offender = offence.curr == TicStatus::ATTACK_OFFSIDE ? offence.bi : offence.di;
-    for (const Cue cue : verdictOn(offence.curr))
-        say({cue, offenders, Squads::squadOf(offenders).name(offender)});
+void narrate::stoppage(std::span<const Cue> cues, TeamType offenders, const std::string& offender) {
+    for (const Cue cue : cues)
+        say({cue, offenders, offender});
 }
 
 void narrate::tackle(const tic& now) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/Tic.h"
+#include "presentation/Script.h"
 
+#include <span>
 #include <string>
 
 /// The commentator's cues from outside the run of play. Main thread only.
@@ -16,8 +18,8 @@ void addedTime(int half, int minutes);
 void finalWhistle();
 void finalWhistleAfterShootOut(int homeGoals, int awayGoals);
 
-/// The foul, card or offside for which play has been stopped.
-void stoppage(const tic& offence);
+/// The referee's decision against one of the `offenders`, who is named.
+void stoppage(std::span<const Cue> cues, TeamType offenders, const std::string& offender);
 void tackle(const tic& now);
 void block(const tic& now);
 void injury(TeamType side, const std::string& name);
