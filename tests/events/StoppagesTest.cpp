@@ -1,11 +1,15 @@
 // How long play stands still, and what the host, the crowd and the books make of it.
 
 #include "pitch/StillPitch.h"
+#include "presentation/LiveSpeech.h"
 #include "presentation/Sounds.h"
+#include "presentation/Speech.h"
 
 using enum TicStatus;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 namespace {
@@ -145,6 +149,70 @@ TEST_F(Stoppages, TheCrowdGroansAtAHomeBookingAndLetsAVisitorsPass) {
         if (restarts == AWAY)
             sounds.emplace_back(sound::CROWD_DOWN);
         EXPECT_EQ(audio.notes().effects, sounds);
+    }
+}
+
+TEST_F(Stoppages, EachOffenceIsExplainedToTheOffendersButForAFoulWellWon) {
+    enum Filled { PLAIN, HIS_NAME, HIS_CLUB };
+    struct Said {
+        const char* key;
+        Filled with;
+        TeamType to;
+    };
+    // The whistle goes so many units after the offence, once any card has been shown. Each draw picks the variant of
+    // one line. The away player 3 is booked twice, and so sent off.
+    const struct {
+        TicStatus offence;
+        TeamType restarts;
+        int offender;
+        float whistle;
+        std::initializer_list<std::uint32_t> draws;
+        std::vector<Said> lines;
+    } cases[] = {
+        {DEFENCE_FOUL, HOME, 3, 1.2f, {0}, {{"foul_default_0", HIS_NAME, AWAY}}},
+        {DEFENCE_FOUL, HOME, 3, 1.2f, {9}, {{"foul_default_9", PLAIN, HOME}}},
+        {ATTACK_FOUL, AWAY, 4, 1.2f, {6}, {{"foul_default_6", HIS_NAME, HOME}}},
+        {ATTACK_FOUL, AWAY, 4, 1.2f, {8}, {{"foul_default_8", PLAIN, HOME}}},
+        {DEFENCE_YELLOW_CARD, HOME, 3, 1.5f, {3}, {{"foul_yc1_3", HIS_NAME, AWAY}}},
+        {DEFENCE_YELLOW_CARD, HOME, 3, 1.5f, {2, 0}, {{"foul_yc2_2", HIS_CLUB, AWAY}, {"foul_out_0", PLAIN, AWAY}}},
+        {ATTACK_YELLOW_CARD, AWAY, 4, 1.5f, {1}, {{"foul_yc1_1", PLAIN, HOME}}},
+        {ATTACK_YELLOW_CARD, AWAY, NOBODY, 1.5f, {}, {}},
+        {DEFENCE_RED_CARD, HOME, 5, 2, {1, 3}, {{"foul_rc1_1", PLAIN, AWAY}, {"foul_out_3", HIS_CLUB, AWAY}}},
+        {ATTACK_RED_CARD, AWAY, 6, 2, {2, 4}, {{"foul_rc1_2", PLAIN, HOME}, {"foul_out_4", PLAIN, HOME}}},
+        {ATTACK_OFFSIDE, HOME, 7, 1.2f, {2}, {{"foul_offside_2", HIS_NAME, AWAY}}},
+        {ATTACK_OFFSIDE, AWAY, 7, 1.2f, {3}, {{"foul_offside_3", PLAIN, HOME}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(StatusNames::convertEnumToStatus(row.offence) + " by " + std::to_string(row.offender));
+        // The man offside is the ball player; a foul is the defender's.
+        const bool offside = row.offence == ATTACK_OFFSIDE;
+        play({{row.offence, row.restarts, CENTRE_SPOT, offside ? row.offender : 9, offside ? 2 : row.offender},
+              {STOP_FREE_KICK}});
+        run(row.whistle * T - 0.1f);
+        lastStatusNo = NOBODY; // No variant is barred.
+        random.script(row.draws);
+        host.forget();
+        run(0.2f);
+
+        const std::vector<SpokenLine> lines = host.notes().lines;
+        ASSERT_EQ(lines.size(), row.lines.size());
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            const auto& [key, with, to] = row.lines[line];
+            const bool mine = MatchSettings::isMyTeam(to);
+            const std::string whose = mine ? "My" : "Other";
+            const std::string token = with == HIS_NAME   ? '{' + whose + "PlayerName}"
+                                      : with == HIS_CLUB ? '{' + whose + "TeamName}"
+                                                         : "";
+            EXPECT_EQ(lines[line].text, fillTemplate(liveSpeech::createLiveMent(key).value_or("?"), {token})) << key;
+            EXPECT_EQ(std::pair(lines[line].team, lines[line].side), std::pair(static_cast<int>(to), mine ? 0 : 1));
+            if (with == HIS_NAME)
+                EXPECT_THAT(lines[line].parameters, HasSubstr(Squads::squadOf(to).name(row.offender)));
+            if (with == HIS_CLUB)
+                EXPECT_THAT(lines[line].parameters, HasSubstr(MatchSettings::clubNameOf(to)));
+            if (with == PLAIN)
+                EXPECT_THAT(lines[line].parameters, IsEmpty());
+        }
+        ASSERT_TRUE(runUntil([this] { return timerRuns(); }, 5));
     }
 }
 
