@@ -24,9 +24,9 @@ void coverTheAngle(GameLayer& layer, const tic& now, TeamType side) {
     const bool awayOnTheRight = keeperCellIn(now, TeamType::AWAY).x > grid::HALFWAY;
     const bool right = awayOnTheRight == (side == TeamType::AWAY);
     // The assistant on his half marks the last line for him.
-    const float lastLine = pitch.columnAt((right ? layer.bottomAssistant() : layer.topAssistant()).position().x);
+    const float lastLineX = (right ? layer.bottomAssistant() : layer.topAssistant()).position().x;
     const Cell cell =
-        keeperCell(pitch, right ? GoalEnd::RIGHT : GoalEnd::LEFT, now.ball(), lastLine, isRestart(now.curr));
+        keeperCell(pitch, right ? GoalEnd::RIGHT : GoalEnd::LEFT, now.ball(), lastLineX, isRestart(now.curr));
     Keepers::setKeeperCell(side, cell);
 
     Node* token = layer.keeperToken(side);

@@ -8,8 +8,8 @@
 enum class GoalEnd { LEFT, RIGHT };
 
 /// Where a keeper stands while the ball is in open play: on the line from his goal to the ball, the further out the
-/// further away it is, but always behind the last outfield player.
-Cell keeperCell(const PitchGrid& pitch, GoalEnd goal, Cell ball, float lastLineColumn, bool restart);
+/// further away it is, but always behind the last outfield player, whom the assistant at `lastLineX` marks.
+Cell keeperCell(const PitchGrid& pitch, GoalEnd goal, Cell ball, float lastLineX, bool restart);
 
 /// Where the tic puts a side's keeper. A side that has lost its keeper still has a goal: the one opposite the other's.
 Cell keeperCellIn(const tic& step, TeamType side);

@@ -6,8 +6,6 @@
 #include "model/TicTiming.h"
 #include "pitch/Goalkeepers.h"
 
-#include <algorithm>
-
 using enum TicStatus;
 using enum KeeperOrder::Gait;
 
@@ -20,18 +18,28 @@ double stepOut(double distance) {
     return distance >= 14 ? std::log2(distance) * 1.2 : std::log2(distance);
 }
 
-int rightKeeperColumn(double wanted, float lastLine) {
-    if (wanted >= grid::RIGHT_GOAL_LINE)
-        return grid::RIGHT_GOAL_LINE;
-    const int column = static_cast<int>(wanted);
-    return column > lastLine ? column : static_cast<int>(std::min<float>(lastLine + 2, grid::RIGHT_GOAL_LINE));
-}
+/// One goal seen from the field, so that one rule serves both ends.
+struct GoalLine {
+    explicit GoalLine(GoalEnd goal)
+        : column(goal == GoalEnd::RIGHT ? grid::RIGHT_GOAL_LINE : grid::LEFT_GOAL_LINE),
+          outwards(goal == GoalEnd::RIGHT ? 1 : -1) {}
 
-int leftKeeperColumn(double wanted, float lastLine) {
-    if (wanted <= grid::LEFT_GOAL_LINE)
-        return grid::LEFT_GOAL_LINE;
+    /// How far `a` lies beyond `b`, looking out over this line.
+    double beyond(double a, double b) const { return outwards * (a - b); }
+
+    int column, outwards;
+};
+
+/// Level with the last line or in front of it, he would play its men onside: he keeps two columns behind the
+/// assistant who marks it instead. The test is on points, as the assistant runs on them and not on columns.
+int keeperColumn(const PitchGrid& pitch, GoalLine goal, double wanted, float lastLineX) {
+    if (goal.beyond(wanted, goal.column) >= 0)
+        return goal.column;
     const int column = static_cast<int>(wanted);
-    return column < lastLine ? column : static_cast<int>(std::max<float>(lastLine - 2, grid::LEFT_GOAL_LINE));
+    if (goal.beyond(pitch.x(column), lastLineX) > 0)
+        return column;
+    const float twoBehind = pitch.columnAt(lastLineX + static_cast<float>(2 * goal.outwards) * pitch.cellWidth());
+    return goal.beyond(twoBehind, goal.column) < 0 ? static_cast<int>(twoBehind) : goal.column;
 }
 
 /// The entry of a keeper who has been sent off still bears the keeper's code.
@@ -71,19 +79,18 @@ KeeperOrder onTheBall(const tic& now, bool hasIt, Cell own, float flight) {
 
 } // namespace
 
-Cell keeperCell(const PitchGrid& pitch, GoalEnd goal, Cell ball, float lastLineColumn, bool restart) {
+Cell keeperCell(const PitchGrid& pitch, GoalEnd goal, Cell ball, float lastLineX, bool restart) {
     // The keeper swings round a point this far behind his goal line.
     const double pivot = std::sqrt(2.75);
-    const bool right = goal == GoalEnd::RIGHT;
-    const int line = right ? grid::RIGHT_GOAL_LINE : grid::LEFT_GOAL_LINE, outwards = right ? 1 : -1;
+    const GoalLine line(goal);
 
-    const float toGoal = pitch.direction(ball, {line + outwards, grid::MIDDLE_ROW});
-    const double out = stepOut(distance(ball, {line + 2 * outwards, grid::MIDDLE_ROW}) + 1);
-    const double column = line + outwards * pivot - out * std::cos(toGoal);
-    // The sine of a half turn is not quite 0, which must not cost him a whole row.
+    const float toGoal = pitch.direction(ball, {line.column + line.outwards, grid::MIDDLE_ROW});
+    const double out = stepOut(distance(ball, {line.column + 2 * line.outwards, grid::MIDDLE_ROW}) + 1);
+    const double column = line.column + line.outwards * pivot - out * std::cos(toGoal);
+    // The row is rounded to a float before it is cut, on purpose: the sine of a half turn is not quite 0, and that
+    // must not cost him a whole row. A ball on the middle row keeps both keepers on it.
     const auto row = static_cast<float>(out * std::sin(toGoal) * (restart ? 0.3 : 0.5) + grid::MIDDLE_ROW);
-    return {right ? rightKeeperColumn(column, lastLineColumn) : leftKeeperColumn(column, lastLineColumn),
-            static_cast<int>(row)};
+    return {keeperColumn(pitch, line, column, lastLineX), static_cast<int>(row)};
 }
 
 Cell keeperCellIn(const tic& step, TeamType side) {

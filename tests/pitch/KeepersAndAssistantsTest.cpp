@@ -9,22 +9,31 @@ using KeepersOnThePitch = StillPitch;
 
 TEST(Keepers, CoverTheAngleFromBehindTheLastLine) {
     using enum GoalEnd;
+    const PitchGrid pitch({1000, 700});
+    // On a whole column the assistant stands exactly where a keeper on it would: level, not a hair in front.
+    const auto assistantOn = [&](float column) {
+        const int whole = static_cast<int>(std::floor(column));
+        return pitch.x(whole) + (column - static_cast<float>(whole)) * pitch.cellWidth();
+    };
     const struct {
         GoalEnd goal;
         Cell ball;
-        float lastLine;
+        float assistant;
         bool restart;
         Cell expected;
     } cases[] = {
-        {RIGHT, {53, 17}, 40, false, {53, 17}},    {RIGHT, {44, 17}, 40, false, {51, 17}},
-        {RIGHT, {27, 17}, 40, false, {48, 17}},    {RIGHT, {36, 17}, 49.9f, false, {50, 17}},
-        {RIGHT, {36, 17}, 50.5f, false, {52, 17}}, {RIGHT, {36, 17}, 53, false, {54, 17}},
-        {RIGHT, {54, 0}, 40, false, {54, 14}},     {RIGHT, {54, 0}, 40, true, {54, 15}},
-        {LEFT, {27, 17}, 16, false, {5, 17}},      {LEFT, {27, 17}, 4.5f, false, {2, 17}},
-        {LEFT, {27, 17}, 1, false, {0, 17}},       {LEFT, {0, 34}, 16, false, {0, 19}},
+        {RIGHT, {53, 17}, 40, false, {53, 17}}, {RIGHT, {44, 17}, 40, false, {51, 17}},
+        {RIGHT, {27, 17}, 40, false, {48, 17}}, {RIGHT, {36, 17}, 49.9f, false, {50, 17}},
+        {RIGHT, {36, 17}, 50, false, {52, 17}}, {RIGHT, {36, 17}, 50.5f, false, {52, 17}},
+        {RIGHT, {36, 17}, 53, false, {54, 17}}, {RIGHT, {54, 0}, 40, false, {54, 14}},
+        {RIGHT, {54, 0}, 40, true, {54, 15}},   {LEFT, {27, 17}, 16, false, {5, 17}},
+        {LEFT, {27, 17}, 4.5f, false, {2, 17}}, {LEFT, {27, 17}, 1, false, {0, 17}},
+        {LEFT, {0, 34}, 16, false, {0, 19}},    {LEFT, {10, 17}, 2, false, {0, 17}},
+        {LEFT, {27, 0}, 4, false, {2, 15}},
     };
-    for (const auto& [goal, ball, lastLine, restart, expected] : cases)
-        EXPECT_EQ(keeperCell(PitchGrid({1000, 700}), goal, ball, lastLine, restart), expected);
+    for (const auto& [goal, ball, assistant, restart, expected] : cases)
+        EXPECT_EQ(keeperCell(pitch, goal, ball, assistantOn(assistant), restart), expected)
+            << "ball (" << ball.x << ", " << ball.y << "), assistant on " << assistant;
 }
 
 TEST(Keepers, TakeTheirOrdersFromTheTic) {
