@@ -5,6 +5,7 @@
 #include "playback/GameLayer.h"
 #include "presentation/Sounds.h"
 
+#include <array>
 #include <numbers>
 
 using namespace platform;
@@ -30,33 +31,8 @@ public:
     /// There is no room for tricks on the spot, and no time for them in a sprint.
     bool allowsTricks() const { return F != G && length() < 96; }
 
-    Carry in(DribbleStyle style) const {
-        switch (style) {
-        case DribbleStyle::WEAVE: return weave();
-        case DribbleStyle::SWERVE: return swerve();
-        case DribbleStyle::STOP_AND_START: return stopAndStart();
-        case DribbleStyle::TRAP: return trap();
-        default: return plain();
-        }
-    }
+    // The styles: the plain one, which serves both moves, then the dribbles and the breaks in their order.
 
-    Carry in(BreakStyle style) const {
-        switch (style) {
-        case BreakStyle::STEP_BACK_AND_CURL: return stepBackAndCurl();
-        case BreakStyle::SPIN: return runTurning(rotateBy(T, 360), 0.5f);
-        case BreakStyle::ARC: return {curveRound(T, 24), easeSineOut(moveTo(T, G)), Roll::THREE_TURNS};
-        case BreakStyle::SHIMMY: return shimmy();
-        case BreakStyle::BALL_SHIMMY: return ballShimmy();
-        case BreakStyle::ROCKING: return rocking();
-        case BreakStyle::BALL_POKE: return ballPoke();
-        case BreakStyle::HOP: return hop();
-        case BreakStyle::DOUBLE_HOP: return doubleHop();
-        case BreakStyle::LOB_PAST: return lobPast();
-        default: return plain();
-        }
-    }
-
-private:
     Carry plain() const {
         const Action run = moveTo(T, G), roll = moveTo(0.8f * T, G);
         const bool reachesALine = std::abs(G.x) >= 435 || std::abs(G.y) >= 275;
@@ -93,6 +69,10 @@ private:
         return {sequence(moveBy(0.2f * T, heading(-16, 0)), easeOut(curveRound(0.7f * T, 16), 1.15f)),
                 sequence(delay(0.2f * T), easeOut(curl, 3)), Roll::THREE_TURNS};
     }
+
+    Carry spin() const { return runTurning(rotateBy(T, 360), 0.5f); }
+
+    Carry arc() const { return {curveRound(T, 24), easeSineOut(moveTo(T, G)), Roll::THREE_TURNS}; }
 
     Carry shimmy() const {
         return {sequence(leftThenRight(), moveTo(0.1f * T, F), moveTo(0.6f * T, G)),
@@ -141,6 +121,7 @@ private:
         return {chaseTheLob(), spawn(flight, height), Roll::THREE_TURNS};
     }
 
+private:
     Action chaseTheLob() const {
         const Action flick = delay(0.2f * T);
         Action roundHisMan = sequence(flick, curveRound(0.8f * T, 24));
@@ -201,14 +182,29 @@ private:
     const float T = ticLength();
 };
 
+using Choreography = Carry (CarrierRun::*)() const;
+
+/// In the order of the styles.
+constexpr std::array<Choreography, static_cast<int>(DribbleStyle::PLAIN) + 1> DRIBBLES{
+    &CarrierRun::weave, &CarrierRun::swerve, &CarrierRun::stopAndStart, &CarrierRun::trap, &CarrierRun::plain};
+
+/// In the order of the styles.
+constexpr std::array<Choreography, static_cast<int>(BreakStyle::PLAIN) + 1> BREAKS{
+    &CarrierRun::stepBackAndCurl, &CarrierRun::spin,    &CarrierRun::arc,      &CarrierRun::shimmy,
+    &CarrierRun::ballShimmy,      &CarrierRun::rocking, &CarrierRun::ballPoke, &CarrierRun::hop,
+    &CarrierRun::doubleHop,       &CarrierRun::lobPast, &CarrierRun::plain};
+
 template <class Style>
 Style drawStyle() {
     return static_cast<Style>(randomBelow(static_cast<int>(Style::PLAIN) + 1));
 }
 
-template <class Style>
-void carryTheBall(GameLayer& layer, Node& token, const CarrierRun& run, int index, Style style) {
-    const Carry carry = run.in(index != KEEPER_INDEX && run.allowsTricks() ? style : Style::PLAIN);
+/// Runs the style that was drawn, or the plain one where there is no call for tricks.
+template <class Style, std::size_t STYLES>
+void carryTheBall(GameLayer& layer, Node& token, const CarrierRun& run, int index,
+                  const std::array<Choreography, STYLES>& styles, Style style) {
+    const bool tricks = index != KEEPER_INDEX && run.allowsTricks();
+    const Carry carry = (run.*styles[static_cast<int>(tricks ? style : Style::PLAIN)])();
     token.run(carry.player);
     sound::play(carry.sound);
     if (carry.roll)
@@ -220,13 +216,13 @@ void carryTheBall(GameLayer& layer, Node& token, const CarrierRun& run, int inde
 
 void GameLayer::ballPlayerDribbleAction(Node& token, Cell from, Cell to, TeamType side, int index) {
     const DribbleStyle style = dribbleStyleFor(drawStyle<DribbleStyle>(), squadOf(side).cost(index));
-    carryTheBall(*this, token, {*this, from, to}, index, style);
+    carryTheBall(*this, token, {*this, from, to}, index, DRIBBLES, style);
 }
 
 void GameLayer::ballPlayerBreakAction(Node& token, Cell from, Cell to, TeamType side, int index) {
     const Squad& squad = squadOf(side);
     const BreakStyle style = breakStyleFor(drawStyle<BreakStyle>(), squad.cost(index), valueAt(squad.positions, index));
-    carryTheBall(*this, token, {*this, from, to}, index, style);
+    carryTheBall(*this, token, {*this, from, to}, index, BREAKS, style);
 }
 
 void GameLayer::secondDribbleSound() {
