@@ -35,7 +35,8 @@ public:
 
     Carry plain() const {
         const Action run = moveTo(T, G), roll = moveTo(0.8f * T, G);
-        const bool reachesALine = std::abs(G.x) >= 435 || std::abs(G.y) >= 275;
+        const Point corner = _layer.pitchGrid().corner();
+        const bool reachesALine = std::abs(G.x) >= corner.x || std::abs(G.y) >= corner.y;
         if (reachesALine || F == G)
             return {run, roll, Roll::ONE_AND_A_HALF_TURNS};
         return {easeSineIn(run), easeSineOut(roll), Roll::ONE_AND_A_HALF_TURNS};

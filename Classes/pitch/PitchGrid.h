@@ -17,6 +17,8 @@ public:
     float x(int column) const { return column * _cell.width + SIDE_MARGIN - _half.x; }
     float y(int row) const { return _half.y - row * _cell.height - TOP_MARGIN; }
     platform::Point point(Cell cell) const { return {x(cell.x), y(cell.y)}; }
+    /// Where the right goal line meets the top touch line. The other corners mirror it about the centre spot.
+    platform::Point corner() const { return _half - platform::Point{SIDE_MARGIN, TOP_MARGIN}; }
     /// The column at this x, with its fraction.
     float columnAt(float x) const { return (x + _half.x - SIDE_MARGIN) / _cell.width; }
 

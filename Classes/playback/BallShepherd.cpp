@@ -10,8 +10,7 @@ using namespace platform;
 namespace {
 
 void bringBackRunawayDribble(GameLayer& layer) {
-    constexpr float GOAL_LINE = 435;
-    if (std::abs(layer._ballPosition.x) <= GOAL_LINE)
+    if (std::abs(layer._ballPosition.x) <= layer.pitchGrid().corner().x)
         return;
     logLine("ball is out");
     dribbleStatus = false;

@@ -13,6 +13,7 @@ TEST(PitchGrid, KeepsItsMarginsOnAnyPicture) {
         EXPECT_THAT(pitch.point(CENTRE_SPOT), IsAt(platform::Point{}));
         EXPECT_THAT(pitch.point({0, 0}), IsAt(platform::Point{65 - picture.width / 2, picture.height / 2 - 75}));
         EXPECT_FLOAT_EQ(pitch.columnAt(pitch.x(55)), 55);
+        EXPECT_THAT(pitch.corner(), IsAt(pitch.point({grid::RIGHT_GOAL_LINE, grid::TOP_TOUCH_LINE})));
     }
 }
 
