@@ -20,6 +20,11 @@ Action stagger(float duration) {
     return Shake::actionWithDuration(duration, 3.5f, 3.5f);
 }
 
+/// With or without a card; the other fouls are fouls in defence.
+bool isFoulInAttack(TicStatus foul) {
+    return isOneOf(foul, ATTACK_FOUL, ATTACK_YELLOW_CARD, ATTACK_RED_CARD);
+}
+
 } // namespace
 
 void FieldStage::beforeShot(Player player) const {
@@ -116,7 +121,7 @@ void FieldStage::atFoul(Player player) const {
 
 Action FieldStage::foulGoingForward(Player player) const {
     // Whoever was defending until the whistle arrives late and fast.
-    const bool arrivesLate = hasBall(player) == (_now.curr < DEFENCE_FOUL);
+    const bool arrivesLate = hasBall(player) == isFoulInAttack(_now.curr);
     const Action run = toHisCell(player, 0.8f * T);
     const Action approach = arrivesLate ? easeSineIn(run) : easeSineOut(run);
     return hasBall(player) ? sequence(approach, stagger(0.2f * T)) : approach;
@@ -124,7 +129,7 @@ Action FieldStage::foulGoingForward(Player player) const {
 
 Action FieldStage::foulGoingBack(Player player) const {
     const Point spot = _layer.pointOf(_before.ball());
-    if (_now.curr < DEFENCE_FOUL) {
+    if (isFoulInAttack(_now.curr)) {
         if (hasBall(player))
             return sequence(easeSineOut(moveTo(0.8f * T, spot)), stagger(0.2f * T));
         return sequence(rotateBy(0.5f * T, 75), rotateBy(0.4f * T, -90), rotateBy(0.1f * T, 15));
