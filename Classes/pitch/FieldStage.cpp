@@ -67,11 +67,11 @@ void FieldStage::forEachOutfielder(void (FieldStage::*rule)(Player) const) const
 }
 
 void FieldStage::walkOff() const {
-    const float duration = (_now.curr == END_FIRST_HALF ? 2.5f : 2) * T;
+    const float duration = (_now.curr == END_FIRST_HALF ? 2.5f : 2) * _ticLength;
     _layer.forEachPlayer(_now, [&](Player player) {
         const Point towardsTheTunnel{_layer.convertGridToPointX(grid::HALFWAY - 2 + randomBelow(6)), -150};
         _layer.tokenOfEntry(player.side, player.index, player.entry)
-            ->run(sequence(delay(0.5f * T), moveBy(duration, towardsTheTunnel), hide()));
+            ->run(sequence(delay(0.5f * _ticLength), moveBy(duration, towardsTheTunnel), hide()));
     });
 }
 
@@ -91,9 +91,9 @@ void FieldStage::inBreakThrough(Player player) const {
 
 void FieldStage::inDuel(Player player) const {
     if (hasBall(player))
-        player.token.run(easeSineIn(toHisCell(player, 0.9f * T)));
+        player.token.run(easeSineIn(toHisCell(player, 0.9f * _ticLength)));
     else if (isDefender(player))
-        player.token.run(easeSineOut(toHisCell(player, T)));
+        player.token.run(easeSineOut(toHisCell(player, _ticLength)));
     else if (hadBall(player) && player.index != _now.bi && player.index != _now.di)
         player.token.run(lateStart(player));
     else
@@ -117,7 +117,7 @@ void FieldStage::inOtherPlay(Player player) const {
     if (hasBall(player) && killerPass)
         player.token.run(easeOut(toHisCell(player, _flight), 1.5f));
     else if (hasBall(player))
-        player.token.run(easeSineOut(toHisCell(player, meetsCross ? _flight : T)));
+        player.token.run(easeSineOut(toHisCell(player, meetsCross ? _flight : _ticLength)));
     else if (delivery && hadBall(player) && player.index != _now.bi)
         player.token.run(lateStart(player));
     else

@@ -64,7 +64,7 @@ private:
     Action toHisCell(Player player, float duration) const { return platform::moveTo(duration, placeOf(player)); }
     /// He watches the ball that he has just played before he moves on.
     Action lateStart(Player player) const {
-        return platform::sequence(platform::delay(0.4f * T), toHisCell(player, 0.6f * T));
+        return platform::sequence(platform::delay(0.4f * _ticLength), toHisCell(player, 0.6f * _ticLength));
     }
     void justRun(Player player) const { _layer.normalPlayerMovement(player, _now.attack, _before.attack); }
 
@@ -72,5 +72,5 @@ private:
     const PlayedTic& _tics;
     const tic &_before, &_now;
     /// The seconds of the tic, of the ball's flight in it, and of what is left after that.
-    const float T = ticLength(), _flight, _rest;
+    const float _ticLength = ticLength(), _flight, _rest;
 };

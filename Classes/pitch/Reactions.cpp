@@ -31,17 +31,18 @@ void FieldStage::beforeShot(Player player) const {
     if (player.side != _tics.next.attack || player.index != _tics.next.bi)
         justRun(player);
     else if (isOneOf(_now.next, SHOOT_HEADING, SHOOT_DIVING, SHOOT_VOLLEY)) {
-        player.token.run(easeIn(jumpTo(T, placeOf(player), 5, 1), 2));
+        player.token.run(easeIn(jumpTo(_ticLength, placeOf(player), 5, 1), 2));
         if (_now.next == SHOOT_HEADING)
-            player.token.run(sequence(delay(0.5f * T), scaleTo(0.5f * T, 1.1f), scaleTo(0.2f * T, TOKEN_SCALE)));
+            player.token.run(sequence(delay(0.5f * _ticLength), scaleTo(0.5f * _ticLength, 1.1f),
+                                      scaleTo(0.2f * _ticLength, TOKEN_SCALE)));
     } else
-        player.token.run(easeIn(toHisCell(player, 0.95f * T), 2));
+        player.token.run(easeIn(toHisCell(player, 0.95f * _ticLength), 2));
 }
 
 void FieldStage::afterShot(Player player) const {
     const std::vector<teamPlayer>& afterwards = _tics.next.players(player.side);
     if (hasBall(player))
-        player.token.run(spawn(toHisCell(player, T), shootersTwist()));
+        player.token.run(spawn(toHisCell(player, _ticLength), shootersTwist()));
     else if (_now.next == CONNECT_GOAL_IN || isPeriodEnd(_now.next))
         justRun(player);
     else if (holdsIndex(afterwards, player.index)) {
@@ -53,10 +54,10 @@ void FieldStage::afterShot(Player player) const {
 
 Action FieldStage::shootersTwist() const {
     const float foot = randomSign();
-    const auto turn = [&](float share, float degrees) { return rotateBy(share * T, degrees * foot); };
+    const auto turn = [&](float share, float degrees) { return rotateBy(share * _ticLength, degrees * foot); };
     if (!shootMotionFake)
         return sequence(easeBounceInOut(turn(0.2f, 90)), turn(0.6f, -90));
-    return sequence(easeBounceInOut(turn(0.05f, -90)), turn(0.05f, 60), delay(0.1f * T),
+    return sequence(easeBounceInOut(turn(0.05f, -90)), turn(0.05f, 60), delay(0.1f * _ticLength),
                     easeBounceInOut(turn(0.05f, 90)), turn(0.5f, -60));
 }
 
@@ -66,13 +67,13 @@ void FieldStage::atOffside(Player player) const {
     const bool setTheTrap = player.side == _now.attack;
     if (setTheTrap && player.entry.p > LAST_MIDFIELD_CODE) {
         const Cell steppedUp{player.entry.x + (Keepers::defendsRightGoal(player.side) ? -2 : 2), player.entry.y};
-        player.token.run(easeSineOut(moveTo(0.5f * T, _layer.pointOf(steppedUp))));
+        player.token.run(easeSineOut(moveTo(0.5f * _ticLength, _layer.pointOf(steppedUp))));
     } else if (player.index == KEEPER_INDEX)
         return;
     else if (!setTheTrap && player.index == _now.bi)
-        player.token.run(jumpTo(T, placeOf(player), 10, 1));
+        player.token.run(jumpTo(_ticLength, placeOf(player), 10, 1));
     else if (!setTheTrap && player.index == _before.bi)
-        player.token.run(sequence(delay(0.5f * T), toHisCell(player, 0.5f * T)));
+        player.token.run(sequence(delay(0.5f * _ticLength), toHisCell(player, 0.5f * _ticLength)));
     else
         justRun(player);
 }
@@ -122,20 +123,22 @@ void FieldStage::atFoul(Player player) const {
 Action FieldStage::foulGoingForward(Player player) const {
     // Whoever was defending until the whistle arrives late and fast.
     const bool arrivesLate = hasBall(player) == isFoulInAttack(_now.curr);
-    const Action run = toHisCell(player, 0.8f * T);
+    const Action run = toHisCell(player, 0.8f * _ticLength);
     const Action approach = arrivesLate ? easeSineIn(run) : easeSineOut(run);
-    return hasBall(player) ? sequence(approach, stagger(0.2f * T)) : approach;
+    return hasBall(player) ? sequence(approach, stagger(0.2f * _ticLength)) : approach;
 }
 
 Action FieldStage::foulGoingBack(Player player) const {
     const Point spot = _layer.pointOf(_before.ball());
     if (isFoulInAttack(_now.curr)) {
         if (hasBall(player))
-            return sequence(easeSineOut(moveTo(0.8f * T, spot)), stagger(0.2f * T));
-        return sequence(rotateBy(0.5f * T, 75), rotateBy(0.4f * T, -90), rotateBy(0.1f * T, 15));
+            return sequence(easeSineOut(moveTo(0.8f * _ticLength, spot)), stagger(0.2f * _ticLength));
+        return sequence(rotateBy(0.5f * _ticLength, 75), rotateBy(0.4f * _ticLength, -90),
+                        rotateBy(0.1f * _ticLength, 15));
     }
     if (hasBall(player))
-        return spawn(sequence(rotateBy(0.6f * T, 45), rotateBy(0.2f * T, -60), rotateBy(0.2f * T, 15)),
-                     sequence(delay(0.8f * T), stagger(0.2f * T)));
-    return easeSineOut(moveTo(T, spot));
+        return spawn(sequence(rotateBy(0.6f * _ticLength, 45), rotateBy(0.2f * _ticLength, -60),
+                              rotateBy(0.2f * _ticLength, 15)),
+                     sequence(delay(0.8f * _ticLength), stagger(0.2f * _ticLength)));
+    return easeSineOut(moveTo(_ticLength, spot));
 }
