@@ -91,5 +91,5 @@ void Squads::clearSquads() {
     mySquad().clear();
     otherSquad().clear();
     clearAll(_vecCurTactics, _vecCurKicker, _vecSetFormation, _vecSetTactics, _vecSetKicker);
-    _goalBonusesPaidBefore = 0;
+    _goalBonusesOwed.clear();
 }

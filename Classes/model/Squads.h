@@ -98,6 +98,11 @@ struct Squads {
                   &_vecSetKicker = Forever();
     /// The ids of my substitutes who are on the pitch.
     static inline int subPlayer1 = NOBODY, subPlayer2 = NOBODY, subPlayer3 = NOBODY;
-    /// The full-time record has added the goal bonuses of all tics before this one to my ratings.
-    static inline int _goalBonusesPaidBefore = 0;
+    /// A goal's bonus for one of my players, earned in a tic that has been played.
+    struct GoalBonus {
+        int earnedAt, playerId;
+        float amount;
+    };
+    /// In the order in which they were earned; the full-time record pays each once, and forgets it.
+    static inline std::vector<GoalBonus>& _goalBonusesOwed = Forever();
 };

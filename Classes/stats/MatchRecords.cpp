@@ -9,7 +9,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
-#include <numeric>
+#include <ranges>
 
 namespace {
 
@@ -33,57 +33,19 @@ _record recordOf(TeamType side) {
     };
 }
 
-struct GoalBonus {
-    int earnedAt;
-    /// The player's team index at the kick-off, which is his place among the line-up records.
-    int record;
-    float amount;
-};
-
-/// The bonuses of my scorers and their assistants in the tics before `end`. The substitutions are followed along the
-/// way, since a team index names another player after one.
-std::vector<GoalBonus> goalBonusesBefore(int end, int squadSize) {
-    std::vector<int> recordAt(squadSize);
-    std::iota(recordAt.begin(), recordAt.end(), 0);
-
-    std::vector<GoalBonus> bonuses;
-    for (int index = 1; index < end; ++index) {
-        const TicCopy before = TicList::nearestTic(index - 1), now = TicList::nearestTic(index);
-        if (before->curr == TicStatus::INTERRUPT_PLAY)
-            for (const icp& change : before->icp)
-                if (MatchSettings::isMyTeam(change.team) && holdsIndex(recordAt, change.in) &&
-                    holdsIndex(recordAt, change.out))
-                    std::swap(recordAt[change.in], recordAt[change.out]);
-
-        if (!MatchSettings::isMyTeam(before->attack))
-            continue;
-        const int player = valueAt(recordAt, before->bi, NOBODY);
-        if (now->next == TicStatus::CONNECT_GOAL_IN && before->bi != now->bi)
-            bonuses.push_back({index, player, 1});
-        if (now->curr == TicStatus::CONNECT_GOAL_IN)
-            bonuses.push_back({index, player, 2});
-    }
-    return bonuses;
-}
-
-int mySquadSize() {
-    const std::lock_guard lock(Squads::_playerStateMutex);
-    return Squads::mySquad().size();
-}
-
+/// Each bonus is paid once, at the first request that comes after the tic in which it was earned.
 void payGoalBonuses() {
     const unsigned match = matchSerial;
     const int shown = TicList::currTicInt;
-    const std::vector<GoalBonus> bonuses = goalBonusesBefore(shown, mySquadSize());
 
     const std::lock_guard lock(Squads::_playerStateMutex);
     if (match != matchSerial)
         return;
+    const auto isDue = [shown](const Squads::GoalBonus& bonus) { return bonus.earnedAt < shown; };
     const Squad& squad = Squads::mySquad();
-    for (const GoalBonus& bonus : bonuses)
-        if (bonus.earnedAt >= Squads::_goalBonusesPaidBefore && holdsIndex(squad.lineUp, bonus.record))
-            squad.ratings[squad.lineUp[bonus.record].id] += bonus.amount;
-    Squads::_goalBonusesPaidBefore = std::max(Squads::_goalBonusesPaidBefore, shown);
+    for (const Squads::GoalBonus& bonus : Squads::_goalBonusesOwed | std::views::filter(isDue))
+        squad.ratings[bonus.playerId] += bonus.amount;
+    std::erase_if(Squads::_goalBonusesOwed, isDue);
 }
 
 /// Of equals, the lowest team index.

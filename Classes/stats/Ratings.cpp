@@ -110,13 +110,25 @@ std::vector<RatingChange> ratingChanges(const RatedPlay& play) {
     return changes;
 }
 
+std::vector<RatingChange> goalBonuses(const RatedPlay& play) {
+    const tic* before = play.ago1;
+    if (!before || before->attack != play.myTeam)
+        return {};
+    Changes bonuses;
+    if (play.now.next == CONNECT_GOAL_IN && before->bi != play.now.bi)
+        bonuses.push_back({before->bi, 1.0});
+    if (play.now.curr == CONNECT_GOAL_IN)
+        bonuses.push_back({before->bi, 2.0});
+    return bonuses;
+}
+
 void PlayersData::calPlayerRating(int index) {
     const TicCopy now = TicList::ticAt(index);
     if (!now)
         return;
     const TicCopy ago1 = TicList::ticAt(index - 1), ago2 = TicList::ticAt(index - 2), ago3 = TicList::ticAt(index - 3);
     const TeamType me = MatchSettings::myTeamType;
-    const Changes changes = ratingChanges({
+    const RatedPlay play{
         .now = *now,
         .ago1 = ago1.get(),
         .ago2 = ago2.get(),
@@ -124,7 +136,8 @@ void PlayersData::calPlayerRating(int index) {
         .myTeam = me,
         .attackingLeftGoal = Keepers::keeperCellOf(me).x >= grid::HALFWAY,
         .lead = MatchCounters::leadOf(me),
-    });
+    };
+    const Changes changes = ratingChanges(play), bonuses = goalBonuses(play);
 
     const std::lock_guard lock(Squads::_playerStateMutex);
     const Squad& squad = Squads::mySquad();
@@ -133,4 +146,8 @@ void PlayersData::calPlayerRating(int index) {
             squad.ratings[*id] = static_cast<float>(squad.ratings[*id] + amount);
     for (auto& [id, rating] : squad.ratings)
         rating = std::min(rating, HIGHEST_RATING);
+    // Noted against whoever holds the index now: a substitution that the playback has yet to apply has not happened.
+    for (const auto [player, amount] : bonuses)
+        if (const std::optional<int> id = squad.id(player))
+            Squads::_goalBonusesOwed.push_back({index, *id, static_cast<float>(amount)});
 }

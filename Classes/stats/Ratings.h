@@ -23,3 +23,6 @@ struct RatingChange {
 
 /// What the play earns or costs my players, in the order in which it is applied.
 std::vector<RatingChange> ratingChanges(const RatedPlay& play);
+/// What a goal of mine earns on top, which only the full-time record pays: the assistant in the tic before the goal,
+/// the scorer in the goal's own.
+std::vector<RatingChange> goalBonuses(const RatedPlay& play);

@@ -144,6 +144,49 @@ TEST_F(Books, AGoalsBonusesArePaidOnceToThoseWhoEarnedThem) {
     EXPECT_EQ(ratings(), (std::array{later[0], later[1], later[2] + 2}));
 }
 
+TEST_F(Books, AGoalIsPaidOnceItHasBeenSeenAndOnlyForChangesThatWereMade) {
+    const int first = stage({{ATTACT_DRIBBLE},
+                             {ATTACT_SHORT_PASS, HOME, {45, 17}, 7},
+                             {SHOOT_PUSH, HOME, {54, 17}, 9},
+                             {CONNECT_GOAL_IN, HOME, {55, 17}, 9},
+                             {ATTACT_DRIBBLE}});
+    ASSERT_TRUE(playUntil(first));
+    // An echo that lands behind the playback is never applied: the scorer is still on the pitch.
+    editTic(first, [](tic& echo) {
+        echo.curr = INTERRUPT_PLAY;
+        echo.icp = {{.team = HOME, .in = 14, .out = 9}};
+    });
+    const auto ratings = [] { return std::array{ratingOf(7), ratingOf(9), ratingOf(14)}; };
+
+    ASSERT_TRUE(playUntil(first + 3));
+    const auto [assistant, scorer, substitute] = ratings();
+    fullTime();
+    EXPECT_EQ(ratings(), (std::array{assistant + 1, scorer, substitute}));
+
+    ASSERT_TRUE(playUntil(first + 4));
+    fullTime();
+    EXPECT_EQ(ratings(), (std::array{assistant + 1, scorer + 2, substitute}));
+}
+
+TEST(LateViewer, EarnsTheGoalBonusesOfTheTicsThatHeSkipped) {
+    // Joining at the break skips both sides' goals of the first half.
+    const auto paidRatings = [](bool late, int shown) {
+        Viewing viewing;
+        if (late)
+            viewing.joinAt(viewing.servers.match().find(standin::Status::END_FIRST_HALF) + 5);
+        EXPECT_TRUE(viewing.kickOff());
+        GameLayer::instantMatchSpeedUp(8);
+        shown = late ? TicList::currTicInt.load() : shown;
+        EXPECT_TRUE(Viewing::playUntil(shown));
+        const std::map<int, float> unpaid = Squads::_mapPlayersRate;
+        MatchRecords::getGameRecordVector();
+        EXPECT_NE(Squads::_mapPlayersRate, unpaid);
+        return std::pair(shown, Squads::_mapPlayersRate);
+    };
+    const auto [shown, late] = paidRatings(true, 0);
+    EXPECT_EQ(paidRatings(false, shown).second, late);
+}
+
 TEST_F(Books, TheBestPlayerFollowsTheResult) {
     ratingOf(4) = ratingOf(9) = 9.9f;
     const struct {
