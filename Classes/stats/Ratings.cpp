@@ -8,6 +8,8 @@
 #include "model/TicList.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 
 namespace {
 
@@ -15,6 +17,65 @@ using enum TicStatus;
 using Changes = std::vector<RatingChange>;
 
 constexpr float HIGHEST_RATING = 9.9f;
+
+/// Whose play a rule looks at: the tic's attacking side is mine, theirs, or either.
+enum class Side { MINE, THEIRS, EITHER };
+
+/// The team indexes of mine that a rule rates: one, which may name nobody, or all eleven.
+using Rated = std::ranges::iota_view<int, int>;
+
+/// A fixed amount, or one that the play decides.
+class Amount {
+public:
+    constexpr Amount(double fixed) : _fixed(fixed) {}
+    constexpr Amount(double (*decide)(const RatedPlay&)) : _decide(decide) {}
+
+    double of(const RatedPlay& play) const { return _decide ? _decide(play) : _fixed; }
+
+private:
+    double _fixed = 0;
+    double (*_decide)(const RatedPlay&) = nullptr;
+};
+
+/// In a play of `side` that has at least `looksBack` tics before it, when `when` holds, `who` gain `amount`.
+struct Rule {
+    Side side;
+    int looksBack;
+    bool (*when)(const RatedPlay&);
+    Rated (*who)(const RatedPlay&);
+    Amount amount;
+};
+
+// Who.
+
+Rated one(int player) {
+    return {player, player + 1};
+}
+
+template <int AGO>
+Rated ballPlayer(const RatedPlay& play) {
+    return one(play.ago(AGO)->bi);
+}
+
+template <int AGO>
+Rated defender(const RatedPlay& play) {
+    return one(play.ago(AGO)->di);
+}
+
+Rated keeper(const RatedPlay&) {
+    return one(KEEPER_INDEX);
+}
+
+/// When the tackler is not named, the blame goes to whoever had the ball before.
+Rated tackled(const RatedPlay& play) {
+    return one(play.now.di == NOBODY && play.ago1 ? play.ago1->bi : play.now.di);
+}
+
+Rated everyStarter(const RatedPlay&) {
+    return {0, STARTERS};
+}
+
+// When.
 
 /// The halfway line counts as theirs.
 bool isInTheirHalf(const RatedPlay& play) {
@@ -33,80 +94,148 @@ bool catchIsComing(const tic& now) {
     return isOneOf(now.next, CONNECT_GK_LOOSE_BALL_CATCH, CONNECT_GK_AERIAL_BALL_CATCH);
 }
 
-void rateGoalScored(const RatedPlay& play, Changes& changes) {
-    const tic *shot = play.ago1, *buildUp = play.ago3;
-    if (!shot)
-        return;
-    changes.push_back({shot->bi, isPassOrCross(shot->prev) ? 2.1 : 2.0});
-    if (buildUp && wasSetUp(*shot) && buildUp->attack == play.myTeam && buildUp->bi != shot->bi)
-        changes.push_back({buildUp->bi, 1.0});
+bool shotNotScored(const RatedPlay& play) {
+    return isShot(play.now.curr) && play.now.next != CONNECT_GOAL_IN;
 }
 
-void rateGoalConceded(const RatedPlay& play, Changes& changes) {
-    const tic *shot = play.ago1, *buildUp = play.ago3;
-    if (shot && shot->di != NOBODY)
-        changes.push_back({shot->di, -1.0});
-    if (shot && buildUp && wasSetUp(*shot) && buildUp->di != NOBODY)
-        changes.push_back({play.ago2->di, -0.5});
-    changes.push_back({KEEPER_INDEX, -1.0});
+bool penaltyKick(const RatedPlay& play) {
+    return play.now.curr == CONNECT_PENALTY_KICK_NEXT1;
 }
 
-void rateOnTheBall(const RatedPlay& play, Changes& changes) {
+bool penaltyNotScored(const RatedPlay& play) {
+    return penaltyKick(play) && play.now.next != CONNECT_GOAL_IN;
+}
+
+bool goal(const RatedPlay& play) {
+    return play.now.curr == CONNECT_GOAL_IN;
+}
+
+/// The assistant is whoever had the ball three tics before the goal, when that was another of mine.
+bool goalWithAnAssist(const RatedPlay& play) {
+    return goal(play) && wasSetUp(*play.ago1) && play.ago3->attack == play.myTeam && play.ago3->bi != play.ago1->bi;
+}
+
+bool goalPastADefender(const RatedPlay& play) {
+    return goal(play) && play.ago1->di != NOBODY;
+}
+
+/// Tested on the tic three before the goal, though the blame goes to the defender of the tic two before it.
+bool goalSetUpPastADefender(const RatedPlay& play) {
+    return goal(play) && wasSetUp(*play.ago1) && play.ago3->di != NOBODY;
+}
+
+/// A penalty that he stops has earned him more at the kick.
+bool keeperHolds(const RatedPlay& play) {
     const tic& now = play.now;
-    if (isShot(now.curr) && now.next != CONNECT_GOAL_IN)
-        changes.push_back({now.bi, isKeeperAction(now.next) ? 0.1 : -0.5});
-    // The foul that gave a penalty lies two tics before the kick.
-    if (now.curr == CONNECT_PENALTY_KICK_NEXT1 && play.ago2)
-        changes.push_back({play.ago2->bi, 1.0});
-    if (now.curr == CONNECT_GOAL_IN)
-        rateGoalScored(play, changes);
-    if ((now.curr == CONNECT_GK_SHOOTING_BALL_CATCH || catchIsComing(now)) && now.prev != CONNECT_PENALTY_KICK_NEXT1)
-        changes.push_back({KEEPER_INDEX, 1.0});
-    if (isPassOrCross(now.curr) && play.ago1) {
-        changes.push_back({play.ago1->bi, 0.1});
-        if (isInPenaltyArea(now.ball()) && isInTheirHalf(play))
-            changes.push_back({play.ago1->bi, 0.1});
-    }
-    if (isTackleOrBlock(now.curr) || isDuel(now.curr))
-        changes.push_back({now.bi, 0.3});
+    return (now.curr == CONNECT_GK_SHOOTING_BALL_CATCH || catchIsComing(now)) && now.prev != CONNECT_PENALTY_KICK_NEXT1;
 }
 
-void rateOffTheBall(const RatedPlay& play, Changes& changes) {
+/// A punch or a clearance that he gathers next is credited as a catch.
+bool keeperPunchesOrClears(const RatedPlay& play) {
     const tic& now = play.now;
-    if (now.curr == CONNECT_PENALTY_KICK_NEXT1) {
-        if (play.ago2)
-            changes.push_back({play.ago2->di, -1.0});
-        if (now.next != CONNECT_GOAL_IN)
-            changes.push_back({KEEPER_INDEX, 2.5});
-    }
-    if (now.curr == CONNECT_GOAL_IN)
-        rateGoalConceded(play, changes);
-    if (isKeeperParry(now.curr) && !catchIsComing(now) && now.prev != CONNECT_PENALTY_KICK_NEXT1)
-        changes.push_back({KEEPER_INDEX, 1.0});
-    if (isDefenderTouch(now.curr))
-        changes.push_back({now.di, 0.5});
+    return isKeeperParry(now.curr) && !catchIsComing(now) && now.prev != CONNECT_PENALTY_KICK_NEXT1;
+}
 
-    const double ballLost = isInTheirHalf(play) ? -0.1 : -0.2;
-    if (isTackleOrBlock(now.curr))
-        changes.push_back({now.di == NOBODY && play.ago1 ? play.ago1->bi : now.di, ballLost});
-    if (isDuel(now.curr))
-        changes.push_back({now.di, ballLost});
-    if (isRedCard(now.curr))
-        changes.push_back({now.di, -2.5});
+bool defenderClears(const RatedPlay& play) {
+    return isDefenderTouch(play.now.curr) && play.now.di != NOBODY;
+}
+
+bool pass(const RatedPlay& play) {
+    return isPassOrCross(play.now.curr);
+}
+
+bool passIntoTheirBox(const RatedPlay& play) {
+    return pass(play) && isInPenaltyArea(play.now.ball()) && isInTheirHalf(play);
+}
+
+bool tackleOrBlock(const RatedPlay& play) {
+    return isTackleOrBlock(play.now.curr);
+}
+
+bool duel(const RatedPlay& play) {
+    return isDuel(play.now.curr);
+}
+
+bool duelWithADefender(const RatedPlay& play) {
+    return duel(play) && play.now.di != NOBODY;
+}
+
+bool redCard(const RatedPlay& play) {
+    return isRedCard(play.now.curr);
+}
+
+bool lastPlayNotLost(const RatedPlay& play) {
+    return play.now.next == GAME_END && play.lead >= 0;
+}
+
+// How much.
+
+/// Making the keeper work is something; missing altogether is not.
+double shotVerdict(const RatedPlay& play) {
+    return isKeeperAction(play.now.next) ? 0.1 : -0.5;
+}
+
+double goalValue(const RatedPlay& play) {
+    return isPassOrCross(play.ago1->prev) ? 2.1 : 2.0;
+}
+
+/// Losing the ball near my own goal costs more.
+double ballLost(const RatedPlay& play) {
+    return isInTheirHalf(play) ? -0.1 : -0.2;
+}
+
+double result(const RatedPlay& play) {
+    return play.lead > 0 ? 1.0 : 0.5;
+}
+
+using enum Side;
+
+/// In the order in which they add to a rating.
+// clang-format off
+constexpr Rule RULES[] = {
+//   side    back  when                    who            amount
+    {MINE,   0,    shotNotScored,          ballPlayer<0>, shotVerdict},
+    {MINE,   2,    penaltyKick,            ballPlayer<2>, 1.0},         // the player fouled
+    {THEIRS, 2,    penaltyKick,            defender<2>,   -1.0},        // the player who fouled
+    {THEIRS, 0,    penaltyNotScored,       keeper,        2.5},
+    {MINE,   1,    goal,                   ballPlayer<1>, goalValue},   // the scorer
+    {MINE,   3,    goalWithAnAssist,       ballPlayer<3>, 1.0},
+    {THEIRS, 1,    goalPastADefender,      defender<1>,   -1.0},
+    {THEIRS, 3,    goalSetUpPastADefender, defender<2>,   -0.5},
+    {THEIRS, 0,    goal,                   keeper,        -1.0},
+    {MINE,   0,    keeperHolds,            keeper,        1.0},
+    {THEIRS, 0,    keeperPunchesOrClears,  keeper,        1.0},
+    {THEIRS, 0,    defenderClears,         defender<0>,   0.5},
+    {MINE,   1,    pass,                   ballPlayer<1>, 0.1},         // the passer
+    {MINE,   1,    passIntoTheirBox,       ballPlayer<1>, 0.1},
+    {MINE,   0,    tackleOrBlock,          ballPlayer<0>, 0.3},
+    {THEIRS, 0,    tackleOrBlock,          tackled,       ballLost},
+    {MINE,   0,    duel,                   ballPlayer<0>, 0.3},
+    {THEIRS, 0,    duelWithADefender,      defender<0>,   ballLost},
+    {THEIRS, 0,    redCard,                defender<0>,   -2.5},
+    {EITHER, 0,    lastPlayNotLost,        everyStarter,  result},
+};
+// clang-format on
+
+bool applies(const Rule& rule, const RatedPlay& play) {
+    const bool mine = play.now.attack == play.myTeam;
+    const bool side = rule.side == EITHER || (rule.side == MINE) == mine;
+    return side && play.ago(rule.looksBack) && rule.when(play);
 }
 
 } // namespace
 
+const tic* RatedPlay::ago(int tics) const {
+    const std::array earlier{&now, ago1, ago2, ago3};
+    return earlier.at(tics);
+}
+
 std::vector<RatingChange> ratingChanges(const RatedPlay& play) {
     Changes changes;
-    if (play.now.attack == play.myTeam)
-        rateOnTheBall(play, changes);
-    else
-        rateOffTheBall(play, changes);
-
-    if (play.now.next == GAME_END && play.lead >= 0)
-        for (int player = 0; player < STARTERS; ++player)
-            changes.push_back({player, play.lead > 0 ? 1.0 : 0.5});
+    for (const Rule& rule : RULES)
+        if (applies(rule, play))
+            for (const int player : rule.who(play))
+                changes.push_back({player, rule.amount.of(play)});
     return changes;
 }
 

@@ -11,6 +11,9 @@ struct RatedPlay {
     bool attackingLeftGoal = false;
     /// My goals less theirs.
     int lead = 0;
+
+    /// This tic for 0, then the one, two or three tics earlier.
+    const tic* ago(int tics) const;
 };
 
 struct RatingChange {
