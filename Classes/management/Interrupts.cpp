@@ -9,6 +9,7 @@
 #include "net/Patience.h"
 #include "net/SocketCreate.h"
 #include "platform/Log.h"
+#include "startup/ErrorPopup.h"
 #include "startup/XBridge.h"
 
 using platform::logLine;

@@ -4,7 +4,6 @@
 #include "model/MatchReset.h"
 #include "model/TicList.h"
 #include "platform/Log.h"
-#include "startup/Host.h"
 #include "startup/LoadingGauge.h"
 #include "startup/XBridge.h"
 
@@ -20,7 +19,17 @@ bool hasReachedLastTic() {
 } // namespace
 
 void ErrorPopup::displayErrorMessage(NetworkErrorCode code, const std::string& message) {
-    XBridge::displayPopupNetworkErrorMessage(code, message);
+    // The server may well hang up as the match ends. Play goes on, or the final whistle would never come.
+    if (hasReachedLastTic())
+        return;
+    if (code == NetworkErrorCode::STOP_MATCH)
+        stopScheduler();
+    // Of two threads that report at once, only one gets past this.
+    if (!MatchFlags::alertClose.exchange(false))
+        return;
+    platform::logLine("(%s, %d) error popup", __func__, __LINE__);
+    XBridge::displayManageGauge(loading::GIVEN_UP);
+    XBridge::displayPopupNetworkErrorMessage(message);
 }
 
 void ErrorPopup::reportBadConnection(NetworkErrorCode code) {
@@ -30,18 +39,4 @@ void ErrorPopup::reportBadConnection(NetworkErrorCode code) {
 void ErrorPopup::stopScheduler() {
     closeMatchForGood();
     platform::logLine("(%s, %d)", __func__, __LINE__);
-}
-
-void XBridge::displayPopupNetworkErrorMessage(NetworkErrorCode code, const std::string& message) {
-    // The server may well hang up as the match ends. Play goes on, or the final whistle would never come.
-    if (hasReachedLastTic())
-        return;
-    if (code == NetworkErrorCode::STOP_MATCH)
-        ErrorPopup::stopScheduler();
-    // Of two threads that report at once, only one gets past this.
-    if (!MatchFlags::alertClose.exchange(false))
-        return;
-    platform::logLine("(%s, %d) error popup", __func__, __LINE__);
-    displayManageGauge(loading::GIVEN_UP);
-    host()->displaySimulatorError(message);
 }

@@ -67,6 +67,10 @@ void XBridge::setMatchInformation() {
     GameInterval::settingMatchTag(match);
 }
 
+void XBridge::displayPopupNetworkErrorMessage(const std::string& message) {
+    host()->displaySimulatorError(message);
+}
+
 void XBridge::displayStatus2(const std::string& text, TeamType team, int side, const std::string& paramJson) {
     host()->displaySimulatorStatus2(text, static_cast<int>(team), side, paramJson);
 }

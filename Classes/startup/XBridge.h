@@ -38,7 +38,8 @@ public:
     /// Applies what was kept. Main thread.
     static void setMatchInformation();
 
-    static void displayPopupNetworkErrorMessage(NetworkErrorCode code, const std::string& message);
+    /// Shows the error text. Whether there is to be a popup at all is for `ErrorPopup` to say.
+    static void displayPopupNetworkErrorMessage(const std::string& message);
     /// `side` is 0 for my team, 1 for the other and -1 for neither.
     static void displayStatus2(const std::string& text, TeamType team, int side, const std::string& paramJson);
     static void displayScore(int home, int away);
