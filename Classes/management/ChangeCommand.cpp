@@ -82,7 +82,7 @@ public:
         : _before(before), _after(after), _squad(squad), _team(team) {}
 
     /// Somebody has joined the bench, or left it with nobody taking his seat. Changing seats is no substitution.
-    bool substitutes() const {
+    bool hasSubstitutions() const {
         for (int place = slot::FIRST_BENCH; place < slot::COUNT; ++place) {
             const bool emptied = _after[place] == NOBODY;
             const int player = emptied ? _before[place] : _after[place];
@@ -92,7 +92,8 @@ public:
         return false;
     }
 
-    bool moves() const {
+    /// Somebody who can still play has come to a new place on the pitch.
+    bool hasPositionChanges() const {
         for (int place = 0; place < slot::FIRST_BENCH; ++place)
             if (hasNewcomer(place) && !_squad.isSentOff(_after[place]))
                 return true;
@@ -191,14 +192,15 @@ bool isWellFormed(const TeamSheet& sheet, const Squad& squad) {
 std::optional<std::string> takeChanges(TeamSheet& current, const TeamSheet& wanted, const Squad& squad, TeamType team) {
     const Reshuffle reshuffle(current.formation, wanted.formation.empty() ? current.formation : wanted.formation, squad,
                               team);
-    const bool substitutes = reshuffle.substitutes(), reshuffled = substitutes || reshuffle.moves();
-    const Substitutions substitutions = substitutes ? reshuffle.substitutions() : Substitutions{};
+    const bool substituting = reshuffle.hasSubstitutions();
+    const bool reshuffled = substituting || reshuffle.hasPositionChanges();
+    const Substitutions substitutions = substituting ? reshuffle.substitutions() : Substitutions{};
 
     std::string text;
     if (reshuffled) {
         text += listMember("icp", substitutionEntries(substitutions, team));
         text +=
-            listMember("icl", reshuffle.positionEntries(substitutes ? slot::COUNT : slot::FIRST_BENCH, substitutions));
+            listMember("icl", reshuffle.positionEntries(substituting ? slot::COUNT : slot::FIRST_BENCH, substitutions));
         current.formation = wanted.formation;
     }
     const bool newRoles = take(current.roles, wanted.roles), newTactics = take(current.tactics, wanted.tactics);
