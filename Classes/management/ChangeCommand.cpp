@@ -24,10 +24,11 @@ std::string member(const char* key, int value) {
     return std::string("\"") + key + "\": " + std::to_string(value);
 }
 
+/// A value that the list lacks goes as nobody's.
 std::string teamObject(TeamType team, Keys keys, const std::vector<int>& values) {
     std::string object = "{" + member("team", static_cast<int>(team));
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        object += ", " + member(keys[i], values[i]);
+    for (int i = 0; i < std::ssize(keys); ++i)
+        object += ", " + member(keys[i], valueAt(values, i, NOBODY));
     return object + "}";
 }
 

@@ -84,6 +84,13 @@ TEST_F(ChangeCommand, SomeEditsAreNoChange) {
     EXPECT_FALSE(commandFor({swapped({{7, slot::FIRST_SENT_OFF}})})) << "moving a player who was sent off";
 }
 
+TEST_F(ChangeCommand, ACopyThatFallsShortSendsNobodyForWhatItLacks) {
+    current.tactics = {2, 0};
+    EXPECT_THAT(*commandFor({{}, {}, std::vector(13, 106)}),
+                testing::EndsWith(R"("ict": {"team": 1, "style": 2, "pass": 0, "penet": -1, "def": -1, )"
+                                  R"("offside": -1, "dist": -1}})"));
+}
+
 TEST_F(ChangeCommand, MalformedSheetsAreTold) {
     std::vector<int> stranger = current.formation;
     stranger[7] = 999;
