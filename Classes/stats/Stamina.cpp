@@ -72,9 +72,13 @@ void updateStamina(int index) {
     for (const TeamType side : HOME_THEN_AWAY) {
         const Squad& squad = Squads::squadOf(side);
         forEachFielded(squad, [&](int id, bool inGoal) {
-            float& stamina = squad.stamina[id];
             if (squad.isSentOff(id))
                 return;
+            // A player missing from the table stays out of it, rather than join it spent.
+            const auto entry = squad.stamina.find(id);
+            if (entry == squad.stamina.end())
+                return;
+            float& stamina = entry->second;
             if (recovery > 0) {
                 stamina = std::min(stamina + recovery, FULL_STAMINA);
                 return;
@@ -90,7 +94,8 @@ std::vector<int> myTiredPlayers() {
     const Squad& squad = Squads::mySquad();
     std::vector<int> tired;
     forEachFielded(squad, [&](int id, bool) {
-        if (valueOf(squad.stamina, id) <= LOW_STAMINA)
+        // Whoever has no stamina to show is not shown as spent.
+        if (valueOf(squad.stamina, id, FULL_STAMINA) <= LOW_STAMINA)
             tired.push_back(squad.indexOf(id));
     });
     return tired;

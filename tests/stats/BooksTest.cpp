@@ -101,6 +101,17 @@ TEST_F(Books, StaminaDrainsInPlayAndComesBackInTheBreaks) {
     EXPECT_EQ(staminaOf(substitute), 30);
 }
 
+TEST_F(Books, APlayerWithoutStaminaIsNotTakenForASpentOne) {
+    const int unknown = 6, sentOff = 5;
+    Squads::_mapPlayersYellowCard[Squads::_vecMyTeamPlayerID[sentOff]] = 2;
+    for (const int index : {unknown, sentOff})
+        Squads::_mapPlayersHealth.erase(Squads::_vecMyTeamPlayerID[index]);
+    updateStamina(1);
+    EXPECT_FALSE(Squads::_mapPlayersHealth.contains(Squads::_vecMyTeamPlayerID[unknown]));
+    EXPECT_FALSE(Squads::_mapPlayersHealth.contains(Squads::_vecMyTeamPlayerID[sentOff]));
+    EXPECT_THAT(myTiredPlayers(), testing::IsEmpty());
+}
+
 TEST_F(Books, ATiredPlayersMarkerBlinksOnceAndStays) {
     const platform::Node& marker = *layer().tokenOf(HOME, 4)->childByTag(4);
     const platform::Node& neighbours = *layer().tokenOf(HOME, 3)->childByTag(3);
