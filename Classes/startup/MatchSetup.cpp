@@ -22,7 +22,8 @@ using namespace platform;
 namespace {
 
 constexpr long REQUEST_TIMEOUT_MS = 10'000, PAUSE_BEFORE_READING_MS = 1000;
-/// Twenty times the largest whole match that a game server may send.
+/// A web reply that would grow past this fails its fetch, as a broken connection does. It holds even the largest match
+/// that a game server can send once inflated, twenty times its longest frame, so no honest reply comes near it.
 constexpr std::size_t LONGEST_REPLY = 8 << 20;
 
 std::size_t write_data(void* data, std::size_t size, std::size_t count, void* stream) {
@@ -74,9 +75,10 @@ std::string fetch(GameLayer& layer, std::string url) {
     return reply;
 }
 
-/// False when the server refuses the replay.
+/// False when the replay goes no further: its set-up gave no pitch, or the server refused its tics. Tics that came but
+/// could not be read have given the match up, with its popup, and count as an answer.
 bool setUpReplay(GameLayer& layer) {
-    // The tics would open the match, though there is no pitch to play it on.
+    // Read without a pitch, the tics would open a match that cannot be shown, so they are not even fetched.
     if (!layer.parsingGSJsonDataRapid(fetch(layer, replaySetupUrl())))
         return false;
     return readReplayTics(fetch(layer, replayTicsUrl()));
