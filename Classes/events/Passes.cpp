@@ -68,15 +68,15 @@ struct Delivery {
 };
 
 /// A curve, unless there is no way to bend or the bend would carry the ball off the pitch.
-Action curlingPath(Point from, Point to, const Delivery& delivery) {
-    constexpr Point PITCH_CORNER{435, 275};
+Action curlingPath(const PitchGrid& pitch, Point from, Point to, const Delivery& delivery) {
     if (from == to)
         return moveTo(delivery.duration, to);
 
     const Point travel = to - from;
     const Point offset = swerveOffset(travel, delivery.swerve, delivery.bend * pDistance);
     const Point apex = midpoint(from, to) + offset;
-    if (std::abs(apex.x) >= PITCH_CORNER.x || std::abs(apex.y) >= PITCH_CORNER.y)
+    const Point corner = pitch.corner();
+    if (std::abs(apex.x) >= corner.x || std::abs(apex.y) >= corner.y)
         return moveTo(delivery.duration, to);
     return bezierBy(delivery.duration, {offset, offset + travel, travel});
 }
@@ -87,7 +87,7 @@ void deliver(GameLayer& layer, Cell from, Cell to, TicStatus next, const Deliver
     const float endHeight = crossEndHeight(peak, next);
 
     ball.roll(rollOfFlight(ball.moveTime(), Roll::THREE_TURNS));
-    ball.run(spawn(delivery.pace(curlingPath(layer.pointOf(from), layer.pointOf(to), delivery)),
+    ball.run(spawn(delivery.pace(curlingPath(layer.pitchGrid(), layer.pointOf(from), layer.pointOf(to), delivery)),
                    ball.arc(0.6f * delivery.duration, peak, 0.4f * delivery.duration, endHeight)));
 }
 
