@@ -60,8 +60,7 @@ bool isReturnPass(const Passage& play) {
 
 Remark onShortPass(const Passage& play) {
     Remark remark = play.aboutBallPlayer(isReturnPass(play) ? RETURN_PASS : SHORT_PASS);
-    remark.incoming = play.attackerName(play.before.bi);
-    remark.outgoing = remark.player;
+    remark.passer = play.attackerName(play.before.bi);
     return remark;
 }
 

@@ -69,6 +69,8 @@ Wording fill(const std::string& wording, Form form, const Remark& remark) {
     using std::to_string;
     const Allegiance side = allegianceOf(remark.side);
     const Name club{TEAM, clubOf(side)}, in{INCOMING, remark.incoming}, out{OUTGOING, remark.outgoing};
+    // A give-and-go borrows the two tokens of a substitution, the passer's first.
+    const Name passer{INCOMING, remark.passer}, receiver{OUTGOING, remark.player};
 
     switch (form) {
     case Form::PLAIN:
@@ -78,7 +80,7 @@ Wording fill(const std::string& wording, Form form, const Remark& remark) {
                              {to_string(remark.homePenalties), to_string(remark.awayPenalties), wording})};
     case Form::PLAYER: return withName(wording, side, {PLAYER, remark.player});
     case Form::CLUB: return withName(wording, side, club);
-    case Form::PASSER_AND_RECEIVER: return withNames(wording, side, {in, out});
+    case Form::PASSER_AND_RECEIVER: return withNames(wording, side, {passer, receiver});
     case Form::CLUB_IN_AND_OUT: return withNames(wording, side, {club, in, out});
     case Form::MATCH_TYPE_AND_NAME:
         return {fillTemplate(wording, {MatchSettings::matchType, MatchSettings::matchName})};

@@ -10,7 +10,9 @@ struct Remark {
     Cue cue;
     TeamType side = TeamType::NEUTRAL;
     std::string player;
-    /// The two of a substitution; or the passer and the receiver, who borrow their tokens.
+    /// Who gave `player` the ball.
+    std::string passer;
+    /// The two of a substitution.
     std::string incoming, outgoing;
     int minutes = 0;
     int homePenalties = 0, awayPenalties = 0;

@@ -188,7 +188,7 @@ TEST_F(Commentator, KeepsAnyNameInsideItsParameterObject) {
     narrate::substitution(HOME, odd, "Lee");
     lastStatusNo = 0;
     random.script({3});
-    say({.cue = Cue::SHORT_PASS, .side = AWAY, .incoming = "Lee", .outgoing = odd});
+    say({.cue = Cue::SHORT_PASS, .side = AWAY, .player = odd, .passer = "Lee"});
 
     std::vector<Names> objects;
     for (const SpokenLine& line : host.notes().lines)
