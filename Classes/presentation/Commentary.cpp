@@ -7,6 +7,8 @@
 #include "presentation/GoalCommentary.h"
 #include "presentation/Speech.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum Cue;
@@ -32,23 +34,91 @@ struct Passage {
     std::string attackerName(int player) const { return Squads::squadOf(now.attack).name(player); }
 };
 
-/// The side that has more, if either has.
-std::optional<TeamType> sideAhead(int home, int away) {
-    if (home == away)
-        return std::nullopt;
-    return home > away ? TeamType::HOME : TeamType::AWAY;
+// When a row applies.
+
+template <TicStatus... statuses>
+bool is(const Passage& play) {
+    return isOneOf(play.now.curr, statuses...);
 }
 
-void announcePenalty(TeamType side) {
-    say({PENALTY, side});
+template <bool (*test)(TicStatus)>
+bool when(const Passage& play) {
+    return test(play.now.curr);
+}
+
+bool isPassPlayed(const Passage& play) {
+    return (isPass(play.now.curr) || play.now.curr == BREAK_KILL_PASS) && !dribbleStatus;
+}
+
+bool isLooseBallLost(const Passage& play) {
+    return play.now.prev == COMPETE_LOOSE_BALL && play.before.attack != play.now.attack;
+}
+
+bool isCrossPlayed(const Passage& play) {
+    return isCross(play.now.curr) && !dribbleStatus;
+}
+
+bool isSoloRunGoingOn(const Passage& play) {
+    return isSoloRun(play.now.prev) && isSoloRun(play.now.curr) && isSoloRun(play.now.next);
+}
+
+bool isTimeToTakeStock(const Passage& play) {
+    return play.now.curr <= CONNECT_PENALTY_KICK_NEXT1 && play.index % 2 == 1;
+}
+
+// What a row says.
+
+template <Cue cue>
+void toEveryone(const Passage&) {
+    say({cue});
+}
+
+template <Cue cue>
+void toAttackers(const Passage& play) {
+    say({cue, play.now.attack});
+}
+
+template <Cue cue>
+void toDefenders(const Passage& play) {
+    say({cue, play.now.defence()});
+}
+
+/// To the side that had the ball a tic ago: the shooters.
+template <Cue cue>
+void toShooters(const Passage& play) {
+    say({cue, play.before.attack});
+}
+
+template <Cue cue>
+void namingBallPlayer(const Passage& play) {
+    say(play.aboutBallPlayer(cue));
+}
+
+template <Cue cue>
+void namingDefender(const Passage& play) {
+    say(play.aboutDefender(cue, play.now.di));
+}
+
+/// A keeper who holds the ball is the tic's ball player; one who parries is not.
+void parried(const Passage& play) {
+    say(play.aboutDefender(SAVE, KEEPER_INDEX));
+}
+
+void goal(const Passage& play) {
+    narrateGoal(play.index);
+}
+
+void penalty(const Passage& play) {
+    say({PENALTY, play.now.attack});
     if (MatchCounters::_homeScore == MatchCounters::_awayScore)
-        say({MatchCounters::_homeScore == 0 ? PENALTY_TO_OPEN_THE_SCORING : PENALTY_FOR_THE_LEAD, side});
+        say({MatchCounters::_homeScore == 0 ? PENALTY_TO_OPEN_THE_SCORING : PENALTY_FOR_THE_LEAD, play.now.attack});
 }
 
-Remark onCorner(const Passage& play) {
+void corner(const Passage& play) {
     if (MatchCounters::_homeConnerKick + MatchCounters::_awayConnerKick == 1)
-        return {FIRST_CORNER, play.now.attack};
-    return play.aboutBallPlayer(play.before.prev == STOP_CORNER_KICK ? ANOTHER_CORNER : CORNER);
+        say({FIRST_CORNER, play.now.attack});
+    else
+        say(play.aboutBallPlayer(play.before.prev == STOP_CORNER_KICK ? ANOTHER_CORNER : CORNER));
 }
 
 bool isReturnPass(const Passage& play) {
@@ -58,96 +128,92 @@ bool isReturnPass(const Passage& play) {
     return earlier->bi == play.now.bi && earlier->attack == play.now.attack;
 }
 
-Remark onShortPass(const Passage& play) {
-    Remark remark = play.aboutBallPlayer(isReturnPass(play) ? RETURN_PASS : SHORT_PASS);
-    remark.passer = play.attackerName(play.before.bi);
-    return remark;
+void pass(const Passage& play) {
+    if (pDistance <= LONGEST_SHORT_PASS) {
+        Remark remark = play.aboutBallPlayer(isReturnPass(play) ? RETURN_PASS : SHORT_PASS);
+        remark.passer = play.attackerName(play.before.bi);
+        say(remark);
+    } else if (play.now.prev == STOP_GOAL_KICK) {
+        say({LONG_GOAL_KICK, play.now.attack});
+    } else {
+        say(play.aboutPasser(isInPenaltyArea(play.now.ball()) ? LONG_PASS_INTO_BOX : LONG_PASS));
+    }
 }
 
-Remark onLongPass(const Passage& play) {
-    if (play.now.prev == STOP_GOAL_KICK)
-        return {LONG_GOAL_KICK, play.now.attack};
-    return play.aboutPasser(isInPenaltyArea(play.now.ball()) ? LONG_PASS_INTO_BOX : LONG_PASS);
+void cross(const Passage& play) {
+    say(play.aboutPasser(isInPenaltyArea(play.now.ball()) ? CROSS_INTO_BOX : CROSS));
+}
+
+/// Only a pass in open play is carried on.
+void dribble(const Passage& play) {
+    if (isPass(play.before.curr) && play.before.prev < STOP_KICK_OFF)
+        say(play.aboutPasser(PASS_CARRIED_ON));
+}
+
+/// The side that has more, if either has.
+std::optional<TeamType> sideAhead(int home, int away) {
+    if (home == away)
+        return std::nullopt;
+    return home > away ? TeamType::HOME : TeamType::AWAY;
 }
 
 /// Whether the score reflects the possession.
-std::optional<Remark> onRunOfPlay() {
+void stockTaking(const Passage&) {
     const int variant = drawVariant(STOCK_TAKING_DRAWS, Draw::UNRECORDED);
     const auto leaders = sideAhead(MatchCounters::_homeScore, MatchCounters::_awayScore);
     const auto onTheBall = sideAhead(MatchCounters::_homePosPercent, MatchCounters::_awayPosPercent);
     if (variant > 1 || !leaders || !onTheBall)
-        return std::nullopt;
+        return;
 
     const bool deserved = leaders == onTheBall;
     if (variant == 0)
-        return Remark{deserved ? AHEAD_WITH_THE_BALL : AHEAD_WITHOUT_THE_BALL, *leaders};
-    return Remark{deserved ? BEHIND_WITHOUT_THE_BALL : BEHIND_WITH_THE_BALL, opponentOf(*leaders)};
+        say({deserved ? AHEAD_WITH_THE_BALL : AHEAD_WITHOUT_THE_BALL, *leaders});
+    else
+        say({deserved ? BEHIND_WITHOUT_THE_BALL : BEHIND_WITH_THE_BALL, opponentOf(*leaders)});
 }
 
-/// What became of a shot or a cross. A keeper who holds the ball is this tic's ball player; one who parries is not.
-std::optional<Remark> onOutcome(const Passage& play) {
-    const tic& now = play.now;
-    if (isKeeperCatch(now.curr))
-        return play.aboutBallPlayer(SAVE);
-    if (isKeeperParry(now.curr))
-        return play.aboutDefender(SAVE, KEEPER_INDEX);
-    if (isDefenderTouch(now.curr))
-        return play.aboutDefender(now.curr == CONNECT_DEFENCE_CLEAR ? CLEARANCE : DEFLECTION, now.di);
-    if (isWoodwork(now.curr))
-        return Remark{now.curr == CONNECT_GOAL_POST ? POST : CROSSBAR, play.before.attack};
-    if (isOffTarget(now.curr))
-        return Remark{OFF_TARGET, play.before.attack};
-    return std::nullopt;
-}
+struct Row {
+    bool (*applies)(const Passage& play);
+    void (*speak)(const Passage& play);
+};
 
-std::optional<Remark> onOpenPlay(const Passage& play) {
-    const tic& now = play.now;
-    if (now.prev == COMPETE_LOOSE_BALL && play.before.attack != now.attack)
-        return Remark{LOOSE_BALL_LOST, now.defence()};
-    if (isCross(now.curr) && !dribbleStatus)
-        return play.aboutPasser(isInPenaltyArea(now.ball()) ? CROSS_INTO_BOX : CROSS);
-    if (now.curr == ATTACT_DRIBBLE) {
-        const bool passedInOpenPlay = isPass(play.before.curr) && play.before.prev < STOP_KICK_OFF;
-        return passedInOpenPlay ? std::optional(play.aboutPasser(PASS_CARRIED_ON)) : std::nullopt;
-    }
-    if (now.curr == BREAK_TACKLE)
-        return play.aboutBallPlayer(TACKLE_BEATEN);
-    if (isSoloRun(now.prev) && isSoloRun(now.curr) && isSoloRun(now.next))
-        return play.aboutBallPlayer(SOLO_RUN);
-    if (std::optional<Remark> outcome = onOutcome(play))
-        return outcome;
-
-    const bool timeToTakeStock = now.curr <= CONNECT_PENALTY_KICK_NEXT1 && play.index % 2 == 1;
-    return timeToTakeStock ? onRunOfPlay() : std::nullopt;
-}
-
-std::optional<Remark> remarkOn(const Passage& play) {
-    const tic& now = play.now;
-    switch (now.curr) {
-    case END_FIRST_HALF: return Remark{HALF_TIME};
-    case STOP_FREE_KICK: return Remark{FREE_KICK, now.attack};
-    case STOP_THROW_IN: return Remark{THROW_IN, now.attack};
-    case STOP_GOAL_KICK: return Remark{GOAL_KICK, now.attack};
-    case STOP_CORNER_KICK: return onCorner(play);
-    default: break;
-    }
-    if (isShot(now.curr))
-        return play.aboutBallPlayer(SHOT);
-    if ((isPass(now.curr) || now.curr == BREAK_KILL_PASS) && !dribbleStatus)
-        return pDistance <= LONGEST_SHORT_PASS ? onShortPass(play) : onLongPass(play);
-    return onOpenPlay(play);
-}
+// clang-format off
+/// The first row that applies speaks for the tic, though it may find nothing to say.
+constexpr Row COMMENTARY[] = {
+    {is<END_FIRST_HALF>,            toEveryone<HALF_TIME>},
+    {is<CONNECT_GOAL_IN>,           goal},
+    {is<STOP_FREE_KICK>,            toAttackers<FREE_KICK>},
+    {is<STOP_PENALTY_KICK>,         penalty},
+    {when<isShot>,                  namingBallPlayer<SHOT>},
+    {is<STOP_CORNER_KICK>,          corner},
+    {is<STOP_THROW_IN>,             toAttackers<THROW_IN>},
+    {is<STOP_GOAL_KICK>,            toAttackers<GOAL_KICK>},
+    {isPassPlayed,                  pass},
+    // Open play.
+    {isLooseBallLost,               toDefenders<LOOSE_BALL_LOST>},
+    {isCrossPlayed,                 cross},
+    {is<ATTACT_DRIBBLE>,            dribble},
+    {is<BREAK_TACKLE>,              namingBallPlayer<TACKLE_BEATEN>},
+    {isSoloRunGoingOn,              namingBallPlayer<SOLO_RUN>},
+    {when<isKeeperCatch>,           namingBallPlayer<SAVE>},
+    {when<isKeeperParry>,           parried},
+    {is<CONNECT_DEFENCE_CLEAR>,     namingDefender<CLEARANCE>},
+    {is<CONNECT_DEFENCE_TOUCH_OUT>, namingDefender<DEFLECTION>},
+    {is<CONNECT_GOAL_POST>,         toShooters<POST>},
+    {is<CONNECT_CROSS_BAR>,         toShooters<CROSSBAR>},
+    {when<isOffTarget>,             toShooters<OFF_TARGET>},
+    {isTimeToTakeStock,             stockTaking},
+};
+// clang-format on
 
 } // namespace
 
 void Commentary::statusString(int index) {
     const TicCopy before = TicList::nearestTic(index - 1), now = TicList::nearestTic(index);
-    if (now->curr == CONNECT_GOAL_IN)
-        narrateGoal(index);
-    else if (now->curr == STOP_PENALTY_KICK)
-        announcePenalty(now->attack);
-    else if (const std::optional<Remark> remark = remarkOn({index, *before, *now}))
-        say(*remark);
+    const Passage play{index, *before, *now};
+    const Row* row = std::ranges::find_if(COMMENTARY, [&](const Row& it) { return it.applies(play); });
+    if (row != std::end(COMMENTARY))
+        row->speak(play);
 
     if (TicList::currTicInt == 0)
         say({UNDER_WAY});
