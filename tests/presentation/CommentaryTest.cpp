@@ -174,6 +174,37 @@ TEST_F(Commentator, TellsTheStoryOfTheGoals) {
     EXPECT_EQ(lastStatusNo, 1);
 }
 
+TEST_F(Commentator, CreditsTheDuelToTheBallPlayerOfTheSideThatWinsIt) {
+    const struct {
+        void (*narration)(const tic&);
+        std::uint32_t drawn;
+        const char* key;
+        bool named;
+    } lines[] = {
+        // clang-format off
+        {narrate::tackle, 0, "def_tackle_0", true},
+        {narrate::tackle, 1, "def_tackle_1", false},
+        {narrate::tackle, 2, "def_tackle_2", false},
+        {narrate::tackle, 3, "def_tackle_3", true},
+        {narrate::tackle, 4, "def_tackle_4", true},
+        {narrate::block,  0, "def_block_0",  true},
+        {narrate::block,  1, "def_block_1",  true},
+        // clang-format on
+    };
+    // The away side wins the ball, and the viewer's team is at home.
+    const TicCopy duel = TicList::nearestTic(stage({{DEFENCE_TACKLE, AWAY, {30, 10}, 7, 3}}));
+    const std::string winner = R"({"OtherPlayerName":")" + Squads::squadOf(AWAY).name(7) + "\"}";
+    for (const auto& [narration, drawn, key, named] : lines) {
+        SCOPED_TRACE(key);
+        host.forget();
+        lastStatusNo = 9;
+        random.script({drawn});
+        narration(*duel);
+        EXPECT_THAT(host.notes().lines, ElementsAre(SpokenLine{key, 1, 1, named ? winner : ""}));
+        EXPECT_EQ(lastStatusNo, static_cast<int>(drawn));
+    }
+}
+
 TEST_F(Commentator, SendsAnEmptyLineWhenItHasNoWords) {
     EXPECT_EQ(liveSpeech::createLiveMent("no_such_key"), std::nullopt);
     MatchSettings::languageSetting = "xx";
