@@ -16,9 +16,6 @@ namespace {
 /// At this speed the host wants the result, not the match.
 constexpr float SKIP_SPEED = 20;
 
-/// The drawing order on a token.
-enum TokenDepth { FLAG = -1, OUTLINE = 100, NUMBER, LIGHT, EYES, STAMINA };
-
 struct MissingPicture : std::runtime_error {
     using runtime_error::runtime_error;
 };
@@ -79,8 +76,8 @@ Ref<Sprite> addToken(GameLayer& layer, Color shirt, const char* light, int z, in
     token->setColor(shirt);
     token->setScale(TOKEN_SCALE);
     token->setVisible(false);
-    addOverlay(*token, "player_s.png", OUTLINE)->setColor(kit::DARK_GREY);
-    addOverlay(*token, light, LIGHT);
+    addOverlay(*token, "player_s.png", depth::token::OUTLINE)->setColor(kit::DARK_GREY);
+    addOverlay(*token, light, depth::token::LIGHT);
     return token;
 }
 
@@ -88,7 +85,7 @@ void printOnShirt(Node& token, const std::string& text, Point offset, int tag = 
     const Ref<Label> label = Label::create(text, fontBoldPath, 24);
     label->setPosition(token.contentSize().centre() + offset);
     label->setColor(kit::numberColour(token.color()));
-    token.addChild(label, NUMBER, tag);
+    token.addChild(label, depth::token::NUMBER, tag);
 }
 
 void addTeam(GameLayer& layer, TeamType side, const char* light) {
@@ -105,12 +102,12 @@ void addTeam(GameLayer& layer, TeamType side, const char* light) {
                      tags::BACK_NUMBER);
 
         const Ref<Sprite> eyes =
-            addOverlay(*token, home ? "player_eyes_right_white.png" : "player_eyes_left_white.png", EYES);
+            addOverlay(*token, home ? "player_eyes_right_white.png" : "player_eyes_left_white.png", depth::token::EYES);
         eyes->setOpacity(128);
         (home ? layer._homeEyeSprites : layer._awayEyeSprites)[index] = eyes;
 
         if (MatchSettings::isMyTeam(side)) {
-            const Ref<Sprite> spent = addOverlay(*token, "stamina40.png", STAMINA, index);
+            const Ref<Sprite> spent = addOverlay(*token, "stamina40.png", depth::token::STAMINA, index);
             spent->setOpacity(0);
             spent->setVisible(false);
         }
@@ -154,7 +151,7 @@ void addAssistant(GameLayer& layer, Color shirt, const char* light, int tag, con
 
     const auto [width, height] = token->contentSize();
     for (const Flag& flag : flags) {
-        const Ref<Sprite> sprite = addPicture(*token, flag.picture, FLAG, flag.tag);
+        const Ref<Sprite> sprite = addPicture(*token, flag.picture, depth::token::FLAGS, flag.tag);
         sprite->setPosition(Point{flag.hand.x * width, flag.hand.y * height} + flag.offset);
         sprite->setAnchor(flag.anchor);
         sprite->setVisible(false);

@@ -15,9 +15,9 @@ struct Badge {
     int z, tag;
 };
 
-constexpr Badge YELLOW{"card_y_small.png", 102, tags::YELLOW_BADGE};
-constexpr Badge RED{"card_r_small.png", 103, tags::RED_BADGE};
-constexpr Badge INJURED{"ind_inj.png", 104, tags::INJURY_BADGE};
+constexpr Badge YELLOW{"card_y_small.png", depth::token::YELLOW_CARD, tags::YELLOW_BADGE};
+constexpr Badge RED{"card_r_small.png", depth::token::RED_CARD, tags::RED_BADGE};
+constexpr Badge INJURED{"ind_inj.png", depth::token::INJURY, tags::INJURY_BADGE};
 
 /// What an injury leaves of a player's skills.
 constexpr double INJURED_SHARE = 0.7;
