@@ -35,14 +35,15 @@ int lastDefenderColumn(const tic& step, TeamType defenders) {
 void signalOffside(GameLayer& layer, int index, TeamType defenders) {
     showOffsideLine(layer, *TicList::nearestTic(index - 1), defenders);
 
+    // The assistant who runs that half points towards its goal.
     const bool leftHalf = (defenders == TeamType::HOME) == isInOpeningHalf(index);
-    Node* flag = leftHalf ? layer.topAssistant().childByTag(tags::OFFSIDE_FLAG_LEFT)
-                          : layer.bottomAssistant().childByTag(tags::OFFSIDE_FLAG_RIGHT);
+    Node* flag = leftHalf ? layer.topAssistant().childByTag(tags::OFFSIDE_FLAG_POINTING_LEFT)
+                          : layer.bottomAssistant().childByTag(tags::OFFSIDE_FLAG_POINTING_RIGHT);
     flag->setVisible(true);
 }
 
 void lowerOffsideFlags(GameLayer& layer) {
     for (const Node* assistant : {&layer.topAssistant(), &layer.bottomAssistant()})
-        for (const int flag : {tags::OFFSIDE_FLAG_LEFT, tags::OFFSIDE_FLAG_RIGHT})
+        for (const int flag : {tags::OFFSIDE_FLAG_POINTING_LEFT, tags::OFFSIDE_FLAG_POINTING_RIGHT})
             assistant->childByTag(flag)->setVisible(false);
 }

@@ -132,15 +132,15 @@ struct Flag {
 };
 
 constexpr std::array<Flag, 4> TOP_FLAGS{{
-    {tags::OFFSIDE_FLAG_RIGHT, "offside_flag_right_down.png", {0.5f, 0}, {-2, 1}, {0, 1}},
-    {tags::OFFSIDE_FLAG_LEFT, "offside_flag_right.png", {0.5f, 0}, {2, 1}, {1, 1}},
+    {tags::OFFSIDE_FLAG_POINTING_RIGHT, "offside_flag_right_down.png", {0.5f, 0}, {-2, 1}, {0, 1}},
+    {tags::OFFSIDE_FLAG_POINTING_LEFT, "offside_flag_right.png", {0.5f, 0}, {2, 1}, {1, 1}},
     {tags::OUT_FLAG_LEFT, "out_flag_up_left.png", {0, 0.5f}, {3, 7}, {1, 1}},
     {tags::OUT_FLAG_RIGHT, "out_flag_up_right.png", {1, 0.5f}, {-3, 7}, {0, 1}},
 }};
 
 constexpr std::array<Flag, 4> BOTTOM_FLAGS{{
-    {tags::OFFSIDE_FLAG_RIGHT, "offside_flag_left.png", {0.5f, 1}, {-2, -1}, {0, 0}},
-    {tags::OFFSIDE_FLAG_LEFT, "offside_flag_left_up.png", {0.5f, 1}, {2, -1}, {1, 0}},
+    {tags::OFFSIDE_FLAG_POINTING_RIGHT, "offside_flag_left.png", {0.5f, 1}, {-2, -1}, {0, 0}},
+    {tags::OFFSIDE_FLAG_POINTING_LEFT, "offside_flag_left_up.png", {0.5f, 1}, {2, -1}, {1, 0}},
     {tags::OUT_FLAG_LEFT, "out_flag_down_left.png", {0, 0.5f}, {3, -6}, {1, 0}},
     {tags::OUT_FLAG_RIGHT, "out_flag_down_right.png", {1, 0.5f}, {-3, -6}, {0, 0}},
 }};

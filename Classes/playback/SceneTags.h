@@ -12,8 +12,10 @@ inline constexpr int AWAY_IN_TRANSIT = -100, HOME_IN_TRANSIT = -150;
 // On a token. My tokens' stamina markers bear the team index.
 inline constexpr int BACK_NUMBER = 201, GLOW = 1500, YELLOW_BADGE = 2000, RED_BADGE = 3000, INJURY_BADGE = 4000;
 
-// On an assistant referee.
-inline constexpr int OFFSIDE_FLAG_RIGHT = -11, OFFSIDE_FLAG_LEFT = -12, OUT_FLAG_LEFT = -13, OUT_FLAG_RIGHT = -14;
+// On an assistant referee, each flag by the way that it points on the screen. The offside flags' pictures are named
+// otherwise.
+inline constexpr int OFFSIDE_FLAG_POINTING_RIGHT = -11, OFFSIDE_FLAG_POINTING_LEFT = -12;
+inline constexpr int OUT_FLAG_LEFT = -13, OUT_FLAG_RIGHT = -14;
 
 // On the banners and the game layer.
 inline constexpr int TEXT_BAR = 205, TEXT_BAR_LABEL = 210, FACE_CARD = 215, GOAL_BAR = 220;

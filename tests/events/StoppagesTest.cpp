@@ -41,7 +41,7 @@ protected:
     int offsideFlagsUp() const {
         int flags = 0;
         for (const platform::Node* assistant : {&layer().topAssistant(), &layer().bottomAssistant()})
-            for (const int tag : {tags::OFFSIDE_FLAG_LEFT, tags::OFFSIDE_FLAG_RIGHT})
+            for (const int tag : {tags::OFFSIDE_FLAG_POINTING_LEFT, tags::OFFSIDE_FLAG_POINTING_RIGHT})
                 if (const platform::Node* flag = assistant->childByTag(tag))
                     flags += flag->isVisible();
         return flags;
