@@ -68,8 +68,9 @@ void playOnAfterChange(GameLayer& layer, const PlayedTic& tics) {
     if (isRestart(now.next))
         return;
     const bool samePlayer = before.bi == now.bi && before.attack == now.attack;
-    const bool far = std::abs(before.ballX - now.ballX) > 4 && std::abs(before.ballY - now.ballY) > 4;
-    if (samePlayer && !far)
+    // The same man dribbles on, unless the ball went more than four cells both along and across the pitch.
+    const bool farAlongAndAcross = std::abs(before.ballX - now.ballX) > 4 && std::abs(before.ballY - now.ballY) > 4;
+    if (samePlayer && !farAlongAndAcross)
         layer.dribbleAction(index);
     else
         layer.allPassAction(index);
