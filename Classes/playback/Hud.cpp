@@ -22,28 +22,25 @@ int homeSpiritPercent(const tic& step) {
     return home + away == 0 ? 50 : static_cast<int>(home * 100 / (home + away));
 }
 
+/// The period whose added time goes up at this second, if the match has it. The caller holds `_ticMutex`.
+std::optional<int> periodToBoard(float matchSeconds) {
+    const int periods = std::min<int>(sizeOf(TicList::_vecEndTimeTic), ADDED_TIME_BOARD.size());
+    for (int period = 0; period < periods; ++period)
+        if (static_cast<int>(matchSeconds) == ADDED_TIME_BOARD[period])
+            return period;
+    return std::nullopt;
+}
+
 struct ClockReading {
     int minute, second, addedMinute, addedSecond;
-    /// The period whose added time has just been made known.
-    std::optional<int> periodOnTheBoard;
 };
 
+/// The caller holds `_ticMutex`.
 ClockReading readClock(int index, float matchSeconds) {
-    const std::lock_guard lock(TicList::_ticMutex);
-    const std::vector<int>& periodEnds = TicList::_vecEndTimeTic;
-
-    std::optional<int> periodOnTheBoard;
-    for (int period = 0; period < std::min<int>(sizeOf(periodEnds), ADDED_TIME_BOARD.size()); ++period) {
-        if (static_cast<int>(matchSeconds) == ADDED_TIME_BOARD[period]) {
-            MatchCounters::_addTime = PlayersData::calAddedSeconds(index, periodEnds[period]);
-            periodOnTheBoard = period;
-        }
-    }
-
     const float added = MatchCounters::_addTime;
     return {PlayersData::calPlayTimeMinute(index, matchSeconds), PlayersData::calPlayTimeSecond(index, matchSeconds),
             PlayersData::calAddTimeMinute(index, matchSeconds, added),
-            PlayersData::calAddTimeSecond(index, matchSeconds, added), periodOnTheBoard};
+            PlayersData::calAddTimeSecond(index, matchSeconds, added)};
 }
 
 } // namespace
@@ -70,8 +67,15 @@ void GameLayer::addPlayTime(float seconds) {
     const float matchSeconds = std::max(_matchTime + _ticTime, index * MATCH_SECONDS_PER_TIC);
     _matchTime = matchSeconds;
 
+    // The period ends change under the mutex when a match is rebuilt; the host hears nothing until it is let go.
+    std::unique_lock lock(_ticMutex);
+    const std::optional<int> boarded = periodToBoard(matchSeconds);
+    if (boarded)
+        _addTime = PlayersData::calAddedSeconds(index, _vecEndTimeTic[*boarded]);
     const ClockReading clock = readClock(index, matchSeconds);
-    if (clock.periodOnTheBoard && *clock.periodOnTheBoard < NORMAL_PERIODS && clock.addedMinute > 0)
-        narrate::addedTime(*clock.periodOnTheBoard, clock.addedMinute);
+    lock.unlock();
+
+    if (boarded && *boarded < NORMAL_PERIODS && clock.addedMinute > 0)
+        narrate::addedTime(*boarded, clock.addedMinute);
     playTime(clock.minute, clock.second, clock.addedMinute, clock.addedSecond);
 }
