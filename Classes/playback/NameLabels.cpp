@@ -56,15 +56,6 @@ bool hasOpponent(TicStatus status) {
     return isShotOrPenalty(status) || isFoul(status) || (isShootOut(status) && status != PENALTY_SHOOT_OUT_START);
 }
 
-/// An offside tic belongs to the side that gets the free kick. The offender is whoever of the other stands on the ball.
-std::optional<int> offsidePlayer(const tic& offside) {
-    const std::vector<teamPlayer>& players = offside.players(offside.defence());
-    for (int index = sizeOf(players) - 1; index >= 0; --index)
-        if (players[index].cell() == offside.ball())
-            return index;
-    return {};
-}
-
 bool isWithinReach(const Node* token, Point ball) {
     if (!token)
         return false;
@@ -72,11 +63,11 @@ bool isWithinReach(const Node* token, Point ball) {
     return Rect{token->position() - Point{width, height}, {2 * width, 2 * height}}.contains(ball);
 }
 
-void followOffsidePlayer(const GameLayer& layer) {
-    const TicCopy offside = TicList::shownTic();
-    if (const std::optional<int> index = offsidePlayer(*offside)) {
-        Node* token = layer.tokenOf(offside->defence(), *index);
-        ballPlayerTag(layer).follow(token, offside->defence(), *index, isWithinReach(token, layer._ballPosition));
+void followOffsidePlayer(const GameLayer& layer, const TicGlance& shown) {
+    if (const std::optional<int> index = shown.offender) {
+        const TeamType side = opponentOf(shown.attack);
+        Node* token = layer.tokenOf(side, *index);
+        ballPlayerTag(layer).follow(token, side, *index, isWithinReach(token, layer._ballPosition));
     }
 }
 
@@ -125,7 +116,7 @@ void GameLayer::curBallPlayerLabel(int index) {
 
 void GameLayer::placeNameLabels(const TicGlance& shown) {
     if (shown.curr == ATTACK_OFFSIDE) {
-        followOffsidePlayer(*this);
+        followOffsidePlayer(*this, shown);
     } else {
         followBallPlayer(*this, shown);
         followOpponent(*this, shown);

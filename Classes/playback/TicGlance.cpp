@@ -27,5 +27,14 @@ TicGlance TicGlance::atShownTic() {
             .previousBi = neighbour(-1).bi,
             .kickOffColumn = tics.front().ballX,
             .nextColumn = neighbour(1).ballX,
-            .columnAfterNext = neighbour(2).ballX};
+            .columnAfterNext = neighbour(2).ballX,
+            .offender = now.curr == TicStatus::ATTACK_OFFSIDE ? offsidePlayer(now) : std::nullopt};
+}
+
+std::optional<int> offsidePlayer(const tic& offside) {
+    const std::vector<teamPlayer>& players = offside.players(offside.defence());
+    for (int index = sizeOf(players) - 1; index >= 0; --index)
+        if (players[index].cell() == offside.ball())
+            return index;
+    return {};
 }
