@@ -7,8 +7,6 @@
 #include "playback/Kits.h"
 #include "presentation/Sounds.h"
 
-#include <stdexcept>
-
 using namespace platform;
 
 namespace {
@@ -16,34 +14,37 @@ namespace {
 /// At this speed the host wants the result, not the match.
 constexpr float SKIP_SPEED = 20;
 
-struct MissingPicture : std::runtime_error {
-    using runtime_error::runtime_error;
-};
-
+/// Null, and said in the log, when the picture is missing.
 Ref<GameSprite> picture(const std::string& file) {
     Ref<GameSprite> sprite = GameSprite::gameSpriteWithFile(file);
     if (!sprite)
-        throw MissingPicture(file);
+        logLine("the match scene needs the picture %s", file.c_str());
     return sprite;
 }
 
 Ref<GameSprite> addPicture(Node& parent, const std::string& file, int z, int tag = Node::NO_TAG) {
     Ref<GameSprite> sprite = picture(file);
-    parent.addChild(sprite, z, tag);
+    if (sprite)
+        parent.addChild(sprite, z, tag);
     return sprite;
 }
 
 Ref<GameSprite> addOverlay(Node& token, const std::string& file, int z, int tag = Node::NO_TAG) {
     Ref<GameSprite> overlay = addPicture(token, file, z, tag);
-    overlay->setPosition(token.contentSize().centre());
+    if (overlay)
+        overlay->setPosition(token.contentSize().centre());
     return overlay;
 }
 
-void addPitch(GameLayer& layer) {
+bool addPitch(GameLayer& layer) {
     layer._pitchLayer = PanZoomLayer::create();
     layer.addChild(layer._pitchLayer, -1);
     layer._pitchSprite = addPicture(*layer._pitchLayer, layer.pitchPicture(), depth::PITCH);
+    if (!layer._pitchSprite)
+        return false;
     layer._goalNetSprite = addPicture(*layer._pitchLayer, "pitch_goal_2.png", depth::GOALS);
+    if (!layer._goalNetSprite)
+        return false;
 
     const Size size = layer._pitchSprite->contentSize();
     for (const Ref<Sprite>& sprite : {layer._pitchSprite, layer._goalNetSprite}) {
@@ -54,6 +55,7 @@ void addPitch(GameLayer& layer) {
     layer.recentreCamera();
     layer._fOneGridWidth = layer.pitchGrid().cellWidth();
     layer._fOneGridHeight = layer.pitchGrid().cellHeight();
+    return true;
 }
 
 void chooseKits(GameLayer& layer) {
@@ -64,21 +66,29 @@ void chooseKits(GameLayer& layer) {
     logLine("home color rgb %d, %d, %d / away color rgb %d, %d, %d", home.r, home.g, home.b, away.r, away.g, away.b);
 }
 
-void addOffsideLine(GameLayer& layer) {
+bool addOffsideLine(GameLayer& layer) {
     const Ref<Sprite> line = addPicture(*layer._pitchLayer, "offsideline.png", depth::PLAYERS, tags::OFFSIDE_LINE);
+    if (!line)
+        return false;
     line->setPosition(layer.pointOf({60, grid::MIDDLE_ROW}));
     line->setScaleX(0.33f);
     line->setVisible(false);
+    return true;
 }
 
+/// Null when a picture is missing.
 Ref<Sprite> addToken(GameLayer& layer, Color shirt, const char* light, int z, int tag) {
     Ref<Sprite> token = addPicture(*layer._pitchLayer, kit::TOKEN_PICTURE, z, tag);
+    if (!token)
+        return nullptr;
     token->setColor(shirt);
     token->setScale(TOKEN_SCALE);
     token->setVisible(false);
-    addOverlay(*token, "player_s.png", depth::token::OUTLINE)->setColor(kit::DARK_GREY);
-    addOverlay(*token, light, depth::token::LIGHT);
-    return token;
+    const Ref<Sprite> outline = addOverlay(*token, "player_s.png", depth::token::OUTLINE);
+    if (!outline)
+        return nullptr;
+    outline->setColor(kit::DARK_GREY);
+    return addOverlay(*token, light, depth::token::LIGHT) ? token : nullptr;
 }
 
 void printOnShirt(Node& token, const std::string& text, Point offset, int tag = Node::NO_TAG) {
@@ -88,7 +98,7 @@ void printOnShirt(Node& token, const std::string& text, Point offset, int tag = 
     token.addChild(label, depth::token::NUMBER, tag);
 }
 
-void addTeam(GameLayer& layer, TeamType side, const char* light) {
+bool addTeam(GameLayer& layer, TeamType side, const char* light) {
     const bool home = side == TeamType::HOME;
     const Squad& squad = Squads::squadOf(side);
     const Color outfield = home ? layer._homeRGB : layer._awayRGB, keeper = home ? layer._homeGKRGB : layer._awayGKRGB;
@@ -97,30 +107,40 @@ void addTeam(GameLayer& layer, TeamType side, const char* light) {
         const int tag = PitchScene::tokenTag(side, valueAt(squad.positions, index, TicList::OFF_THE_PITCH));
         const Ref<Sprite> token =
             addToken(layer, index == KEEPER_INDEX ? keeper : outfield, light, depth::PLAYERS, tag);
+        if (!token)
+            return false;
         token->setPosition(layer.pointOf({grid::HALFWAY + (home ? -3 : 3), 3 * index + 2}));
         printOnShirt(*token, kit::shirtText(squad.id(index).value_or(NOBODY), squad.backNumber(index)), {-2.5f, -3},
                      tags::BACK_NUMBER);
 
         const Ref<Sprite> eyes =
             addOverlay(*token, home ? "player_eyes_right_white.png" : "player_eyes_left_white.png", depth::token::EYES);
+        if (!eyes)
+            return false;
         eyes->setOpacity(128);
         (home ? layer._homeEyeSprites : layer._awayEyeSprites)[index] = eyes;
 
         if (MatchSettings::isMyTeam(side)) {
             const Ref<Sprite> spent = addOverlay(*token, "stamina40.png", depth::token::STAMINA, index);
+            if (!spent)
+                return false;
             spent->setOpacity(0);
             spent->setVisible(false);
         }
     }
     Keepers::setKeeperCell(side, {home ? grid::LEFT_GOAL_LINE : grid::RIGHT_GOAL_LINE, grid::MIDDLE_ROW});
+    return true;
 }
 
-void addBall(GameLayer& layer, Color colour) {
+bool addBall(GameLayer& layer, Color colour) {
     layer._ballSprite = addPicture(*layer._pitchLayer, "soccerball_001.png", depth::BALL, tags::BALL);
+    if (!layer._ballSprite)
+        return false;
     layer._ballSprite->setPosition(layer.pointOf(CENTRE_SPOT));
     layer._ballSprite->setColor(colour);
     layer._ballSprite->setScale(layer._ballBaseScale);
     layer._ballSprite->setVisible(false);
+    return true;
 }
 
 struct Flag {
@@ -145,37 +165,49 @@ constexpr std::array<Flag, 4> BOTTOM_FLAGS{{
     {tags::OUT_FLAG_RIGHT, "out_flag_down_right.png", {1, 0.5f}, {-3, -6}, {0, 0}},
 }};
 
-void addAssistant(GameLayer& layer, Color shirt, const char* light, int tag, const std::array<Flag, 4>& flags) {
+bool addAssistant(GameLayer& layer, Color shirt, const char* light, int tag, const std::array<Flag, 4>& flags) {
     const Ref<Sprite> token = addToken(layer, shirt, light, depth::IN_PLAY, tag);
+    if (!token)
+        return false;
     printOnShirt(*token, "A", {-1.5f, -2});
 
     const auto [width, height] = token->contentSize();
     for (const Flag& flag : flags) {
         const Ref<Sprite> sprite = addPicture(*token, flag.picture, depth::token::FLAGS, flag.tag);
+        if (!sprite)
+            return false;
         sprite->setPosition(Point{flag.hand.x * width, flag.hand.y * height} + flag.offset);
         sprite->setAnchor(flag.anchor);
         sprite->setVisible(false);
     }
+    return true;
 }
 
-void addCast(GameLayer& layer) {
+bool addCast(GameLayer& layer) {
     const char* light = kit::lightOverlay(localTime(wallClock()->nowMs()), MatchSettings::_stadiumLevel);
     const kit::Officials officials = kit::officialsFor(layer._homeRGB, layer._awayRGB);
 
     for (const TeamType side : AWAY_THEN_HOME)
-        addTeam(layer, side, light);
+        if (!addTeam(layer, side, light))
+            return false;
     layer.playEffectOra();
-    addBall(layer, officials.ball);
-    addAssistant(layer, officials.assistants, light, tags::TOP_ASSISTANT, TOP_FLAGS);
-    addAssistant(layer, officials.assistants, light, tags::BOTTOM_ASSISTANT, BOTTOM_FLAGS);
+    if (!addBall(layer, officials.ball) ||
+        !addAssistant(layer, officials.assistants, light, tags::TOP_ASSISTANT, TOP_FLAGS) ||
+        !addAssistant(layer, officials.assistants, light, tags::BOTTOM_ASSISTANT, BOTTOM_FLAGS))
+        return false;
     layer.placeAssistants(ASSISTANTS_AT_KICK_OFF);
+    return true;
 }
 
-void addBannerBase(GameLayer& layer) {
+bool addBannerBase(GameLayer& layer) {
     layer._bannerBase = addPicture(layer, "transparent.png", 1);
+    if (!layer._bannerBase)
+        return false;
     layer._bannerBase->setPosition(layer.contentSize().centre());
 
     const Ref<Sprite> bar = layer._statusBar = addPicture(*layer._bannerBase, "bar.png", 1, tags::TEXT_BAR);
+    if (!bar)
+        return false;
     bar->setPosition({layer._bannerBase->contentSize().width / 2, -MatchSettings::s_width / 64});
     bar->setAnchor({0.5f, 1});
     bar->setColor(BLACK);
@@ -185,19 +217,25 @@ void addBannerBase(GameLayer& layer) {
     text->setPosition(bar->contentSize().centre());
     text->setAnchor({1, 0.5f});
     bar->addChild(text, 2, tags::TEXT_BAR_LABEL);
+    return true;
 }
 
-void addNameTag(Node& pitch, Ref<Sprite>& star, Ref<Label>& label) {
+bool addNameTag(Node& pitch, Ref<Sprite>& star, Ref<Label>& label) {
     star = addPicture(pitch, "star_live.png", depth::BALL);
+    if (!star)
+        return false;
     star->setAnchor({1.2f, 0.5f});
     star->setVisible(false);
     label = Label::create("", fontBoldPath, 21.6f);
     pitch.addChild(label, depth::BALL);
+    return true;
 }
 
-/// A strip along the top edge, as wide as the view.
+/// A strip along the top edge, as wide as the view. Null when its picture is missing.
 Ref<GameSprite> addStrip(GameLayer& layer, const char* file, Color colour, Point position, Point anchor, int z) {
     Ref<GameSprite> strip = addPicture(layer, file, z);
+    if (!strip)
+        return nullptr;
     strip->setColor(colour);
     strip->setPosition(position);
     strip->setAnchor(anchor);
@@ -206,19 +244,25 @@ Ref<GameSprite> addStrip(GameLayer& layer, const char* file, Color colour, Point
 }
 
 /// The home side's share is drawn over an away bar of the full width, between two black lines.
-void makePosBar(GameLayer& layer, Color home, Color away) {
+bool makePosBar(GameLayer& layer, Color home, Color away) {
     const auto [width, height] = layer.contentSize();
-    addStrip(layer, "statusbarendline.png", BLACK, {0, height}, {0, 1}, 4);
-    addStrip(layer, "statusbarendline.png", BLACK, {0, height - 12}, {0, 0}, 4);
+    if (!addStrip(layer, "statusbarendline.png", BLACK, {0, height}, {0, 1}, 4) ||
+        !addStrip(layer, "statusbarendline.png", BLACK, {0, height - 12}, {0, 0}, 4))
+        return false;
 
     layer._homePosBar = addStrip(layer, "statusbar.png", home, {0, height}, {0, 1}, 3);
+    if (!layer._homePosBar)
+        return false;
     layer._awayPosBar = addStrip(layer, "statusbar.png", away, {width, height}, {1, 1}, 2);
+    if (!layer._awayPosBar)
+        return false;
     layer._homePosBar->setScaleX(layer.fullWidthScale() / 2);
     layer._homePosBar->setScaleY(0.8f);
     layer._awayPosBar->setScaleY(0.8f);
+    return true;
 }
 
-void cutRollFrames(GameLayer& layer) {
+bool cutRollFrames(GameLayer& layer) {
     struct Spin {
         /// The ball pictures of one turn, by number.
         std::string_view turn;
@@ -241,21 +285,24 @@ void cutRollFrames(GameLayer& layer) {
         const auto [turn, frames] = SPINS[list];
         for (std::size_t frame = 0; frame < frames; ++frame) {
             const std::string file = std::string("soccerball_00") + turn[frame % turn.size()] + ".png";
-            layer._ballRollFrames[list].push_back({picture(file)->frame().texture, {{0, 0}, {16, 16}}});
+            const Ref<GameSprite> ball = picture(file);
+            if (!ball)
+                return false;
+            layer._ballRollFrames[list].push_back({ball->frame().texture, {{0, 0}, {16, 16}}});
         }
     }
+    return true;
 }
 
-void buildScene(GameLayer& layer) {
-    addPitch(layer);
+/// False, with the scene half built, as soon as a picture is missing: every step that adds pictures stops there.
+bool buildScene(GameLayer& layer) {
+    if (!addPitch(layer))
+        return false;
     chooseKits(layer);
-    addOffsideLine(layer);
-    addCast(layer);
-    addBannerBase(layer);
-    addNameTag(*layer._pitchLayer, layer._ballPlayerStar, layer._ballPlayerLabel);
-    addNameTag(*layer._pitchLayer, layer._opponentStar, layer._opponentLabel);
-    makePosBar(layer, layer._homeRGB, layer._awayRGB);
-    cutRollFrames(layer);
+    return addOffsideLine(layer) && addCast(layer) && addBannerBase(layer) &&
+           addNameTag(*layer._pitchLayer, layer._ballPlayerStar, layer._ballPlayerLabel) &&
+           addNameTag(*layer._pitchLayer, layer._opponentStar, layer._opponentLabel) &&
+           makePosBar(layer, layer._homeRGB, layer._awayRGB) && cutRollFrames(layer);
 }
 
 } // namespace
@@ -265,10 +312,7 @@ bool GameLayer::startGame() {
         const std::lock_guard lock(_playerStateMutex);
         subPlayer1 = subPlayer2 = subPlayer3 = NOBODY;
     }
-    try {
-        buildScene(*this);
-    } catch (const MissingPicture& missing) {
-        logLine("the match scene needs the picture %s", missing.what());
+    if (!buildScene(*this)) {
         removeAllChildren();
         return false;
     }

@@ -1,3 +1,4 @@
+#include "platform/Engine.h"
 #include "platform/Scheduler.h"
 #include "playback/Kits.h"
 #include "playback/Shake.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -75,6 +77,37 @@ TEST(PitchScene, FailsToLoadForAnUnknownStadium) {
     Viewing::run(40);
     EXPECT_THAT(viewing.host.notes().errors, ElementsAre(FAILED_TO_LOAD));
     EXPECT_EQ(viewing.host.notes().kickOffs + viewing.host.notes().ends, 0);
+}
+
+/// A copy of the assets, made of links, under `folder`. It lacks one picture.
+std::string assetsWithout(const std::string& picture, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(folder) / "assets";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(ASSET_ROOT)) {
+        const fs::path copy = root / fs::relative(entry.path(), ASSET_ROOT);
+        if (entry.is_directory())
+            fs::create_directories(copy);
+        else if (entry.path().filename() != picture)
+            fs::create_symlink(entry.path(), copy);
+    }
+    return root;
+}
+
+TEST(PitchScene, FailsToLoadWithoutAnyOneOfItsPictures) {
+    // From the first steps of the building to the last.
+    for (const char* picture : {"pitch_goal_2.png", "player_eyes_left_white.png", "stamina40.png",
+                                "offside_flag_left_up.png", "bar.png", "statusbar.png", "soccerball_006.png"}) {
+        SCOPED_TRACE(picture);
+        Viewing viewing;
+        ASSERT_TRUE(viewing.launch());
+        viewing.end();
+        const std::string assets = assetsWithout(picture, viewing.host.getCachePath());
+        ASSERT_TRUE(engine::start(assets, Viewing::WIDTH, Viewing::HEIGHT));
+        MatchSettings::closePMV = true;
+        Viewing::run(40);
+        EXPECT_THAT(viewing.host.notes().errors, ElementsAre(FAILED_TO_LOAD));
+        EXPECT_EQ(viewing.host.notes().kickOffs + viewing.host.notes().ends, 0);
+    }
 }
 
 TEST(Shake, StaysAroundItsStartAndReturnsThereEvenWhenCutShort) {
