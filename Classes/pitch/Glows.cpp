@@ -16,7 +16,7 @@ void GameLayer::playEffectOra() {
             glow->setBlendFunc({BlendFactor::SRC_ALPHA, BlendFactor::ONE});
             glow->setScale(1.2f);
             glow->setVisible(false);
-            token->addChild(glow, -1, tags::GLOW);
+            token->addChild(glow, depth::token::GLOW, tags::GLOW);
         }
     }
 }

@@ -33,8 +33,9 @@ namespace depth {
 inline constexpr int UNDER_PITCH = -2, PITCH = -1, PLAYERS = 1, IN_PLAY = 2, BALL = 3, GOALS = 4;
 } // namespace depth
 
-/// The drawing order on a token: an assistant's flags beneath it, and above it each badge level with an overlay.
+/// The drawing order on a token: a player's glow and an assistant's flags beneath it, and above it each badge level
+/// with an overlay.
 namespace depth::token {
-inline constexpr int FLAGS = -1, OUTLINE = 100, NUMBER = 101;
+inline constexpr int GLOW = -1, FLAGS = -1, OUTLINE = 100, NUMBER = 101;
 inline constexpr int LIGHT = 102, YELLOW_CARD = 102, EYES = 103, RED_CARD = 103, STAMINA = 104, INJURY = 104;
 } // namespace depth::token
