@@ -101,7 +101,7 @@ std::optional<std::vector<tic>> decodeMatch(const char* text, unsigned serial) {
 
 /// What a packet has brought about, to be told once the lock is free.
 struct Outcome {
-    bool opening = false, followsWallClock = false, over = false;
+    bool startsMatch = false, followsWallClock = false, over = false;
     int shownBefore = 0;
     std::optional<JoinPoint> join;
 };
@@ -138,8 +138,10 @@ std::optional<int> wallClockSpeed() {
     return std::nullopt;
 }
 
-void openMatch(Outcome& outcome) {
-    takeStartingPositions();
+// The match starts on any packet that comes before play has gone past its first tic: not only the first, but also one
+// that the server sends again after a reconnect, while the host still keeps its pre-match view open. The viewer then
+// joins the match where the wall clock has taken it by now.
+void startMatch(Outcome& outcome) {
     if (MatchSettings::isReplay)
         MatchSettings::startTime = platform::wallClock()->nowMs();
     if (const std::optional<int> speed = wallClockSpeed()) {
@@ -151,14 +153,15 @@ void openMatch(Outcome& outcome) {
     closeGame = outcome.over || closedForGood;
 }
 
-Outcome setCardData(bool opening) {
-    Outcome outcome{.opening = opening, .shownBefore = TicList::currTicInt};
+Outcome setCardData() {
+    Outcome outcome{.startsMatch = TicList::currTicInt == 0, .shownBefore = TicList::currTicInt};
     findPeriodEnds();
     MatchCounters::_ticTime = 1;
-    if (opening)
-        openMatch(outcome);
-    else
-        interruptWaiting = false;
+    if (outcome.startsMatch)
+        startMatch(outcome);
+    // Whichever tic is shown, a whole match is the server's answer to a management change or to a reconnect, and the
+    // sender that waits for it may go on. Before the first one, no change can have been sent.
+    interruptWaiting = false;
     return outcome;
 }
 
@@ -167,22 +170,27 @@ Outcome setCardData(bool opening) {
 std::optional<Outcome> swapIn(std::vector<tic>& tics, unsigned serial) {
     for (;; Sleep(10)) {
         const std::lock_guard lock(TicList::_ticMutex);
-        const bool opening = TicList::_vecTics.empty();
+        const bool isFirstList = TicList::_vecTics.empty();
         if (serial != matchSerial)
             return std::nullopt;
         if (!MatchFlags::m_bExecHalfTime) {
             TicList::_vecTics.swap(tics);
             TicList::TICSCOUNT = sizeOf(TicList::_vecTics) - 1;
-            return setCardData(opening);
+            // A match sent again begins with the same kick-off, and once play may begin the lists are the main
+            // thread's.
+            if (isFirstList)
+                takeStartingPositions();
+            return setCardData();
         }
-        if (opening ? closedForGood : closeGame)
+        // Until its first packet, a match is closed only in that nothing has opened it yet.
+        if (isFirstList ? closedForGood : closeGame)
             return std::nullopt;
     }
 }
 
 void report(const Outcome& outcome, unsigned serial) {
     logLine("currTicInt %d", outcome.shownBefore);
-    if (outcome.opening)
+    if (outcome.startsMatch)
         logLine("game start");
     const std::optional<JoinPoint>& join = outcome.join;
     if (join && serial == matchSerial)

@@ -106,18 +106,47 @@ TEST_F(TicPacket, ALaterPacketChangesTheTicsAndNothingOfThePlayback) {
     ASSERT_TRUE(read(packet()));
     match.tics.push_back(match.tics.back());
     startTime -= 100'000;
-    for (const int shown : {0, 150}) {
-        currTicInt = shown;
+    for (const bool paused : {false, true}) {
+        currTicInt = 150;
         _vecHomeTeamPositions[3] = 8;
         interruptWaiting = true;
-        m_bScheduleTimerCallback = shown == 0;
+        m_bScheduleTimerCallback = !paused;
         ASSERT_TRUE(read(secondPacket()));
 
-        EXPECT_EQ(std::tuple(ticAt(0)->bi, TICSCOUNT + 1, currTicInt + 0), std::tuple(MARK, sizeOf(match.tics), shown));
+        EXPECT_EQ(std::tuple(ticAt(0)->bi, TICSCOUNT + 1, currTicInt + 0), std::tuple(MARK, sizeOf(match.tics), 150));
         EXPECT_EQ(_vecHomeTeamPositions[3], 8);
         EXPECT_THAT(_vecEndTimeTic, SizeIs(2));
-        EXPECT_EQ(m_bScheduleTimerCallback, shown == 0);
+        EXPECT_EQ(m_bScheduleTimerCallback, !paused);
         EXPECT_FALSE(interruptWaiting);
+    }
+}
+
+TEST_F(TicPacket, APacketSentAgainBeforeTheFirstTicIsPlayedJoinsTheMatchAtTheWallClock) {
+    for (const std::int64_t later : {60'000LL, 3'600'000LL}) {
+        SCOPED_TRACE(later);
+        // A viewer on time, whose host keeps its pre-match view open, is sent the match again after a reconnect.
+        startAfresh();
+        startTime = clock.nowMs();
+        ASSERT_TRUE(read(packet()));
+        ASSERT_EQ(currTicInt, 0);
+        clock.advance(later);
+        interruptWaiting = true;
+        host.duringScore = [] { EXPECT_EQ(closeGame, currTicInt == TICSCOUNT); };
+        ASSERT_TRUE(read(secondPacket()));
+        EXPECT_EQ(ticAt(0)->bi, MARK);
+        EXPECT_EQ(_vecAwayTeamPositions.size(), match.tics[0].players.away.size());
+        const auto playback = [this] {
+            return std::tuple(currTicInt.load(), ticCount.load(), startedGame.load(), closeGame.load(),
+                              interruptWaiting.load(), host.noted(&HostNotes::clocks), host.noted(&HostNotes::scores));
+        };
+        const auto repeated = playback();
+
+        // He is where a viewer who opens the match as late would be.
+        startAfresh();
+        startTime = clock.nowMs() - later;
+        ASSERT_TRUE(read(packet()));
+        EXPECT_EQ(repeated, playback());
+        EXPECT_GT(currTicInt, 0);
     }
 }
 
@@ -180,7 +209,7 @@ TEST_F(TicPacket, NoPacketReopensAClosedMatch) {
     read(packet());
     EXPECT_FALSE(closeGame);
 
-    closeGame = true;
+    closeMatchForGood();
     read(packet());
     EXPECT_TRUE(closeGame);
 }
