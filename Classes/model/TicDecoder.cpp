@@ -1,6 +1,7 @@
 #include "model/TicDecoder.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -31,44 +32,31 @@ icl decodePositionChange(JsonValue json) {
     return {teamOf(json), json["player"].integer(), json["position"].integer()};
 }
 
-// An event that did not happen is an object without members, and leaves the tic's defaults.
+/// Where one key of an event's object goes in the tic.
+struct Field {
+    const char* key;
+    int tic::*member;
+};
 
-void decodeInjury(JsonValue json, tic& step) {
+// Each in the order in which the server writes the keys, after the team.
+constexpr Field INJURY_FIELDS[] = {{"ipi", &tic::injuryIpi}};
+constexpr Field TACTICS_FIELDS[] = {{"style", &tic::changeTacticsStyle},     {"pass", &tic::changeTacticsPass},
+                                    {"penet", &tic::changeTacticsPenet},     {"def", &tic::changeTacticsDef},
+                                    {"offside", &tic::changeTacticsOffside}, {"dist", &tic::changeTacticsDist}};
+constexpr Field ROLE_FIELDS[] = {
+    {"cap", &tic::changeKickerCap},      {"play", &tic::changeKickerPlay},    {"target", &tic::changeKickerTarget},
+    {"acb", &tic::changeKickerAcb},      {"ca1", &tic::changeKickerCa1},      {"ca2", &tic::changeKickerCa2},
+    {"ca3", &tic::changeKickerCa3},      {"f_left", &tic::changeKickerFLeft}, {"f_right", &tic::changeKickerFRight},
+    {"f_long", &tic::changeKickerFLong}, {"c_left", &tic::changeKickerCLeft}, {"c_right", &tic::changeKickerCRight},
+    {"p_1", &tic::changeKickerP1}};
+
+/// An event that did not happen is an object without members, and leaves the tic's defaults.
+void decodeEvent(JsonValue json, TeamType tic::*team, std::span<const Field> fields, tic& step) {
     if (!json.hasMembers())
         return;
-    step.injuryTeam = teamOf(json);
-    step.injuryIpi = json["ipi"].integer();
-}
-
-void decodeTactics(JsonValue json, tic& step) {
-    if (!json.hasMembers())
-        return;
-    step.changeTacticsTeam = teamOf(json);
-    step.changeTacticsStyle = json["style"].integer();
-    step.changeTacticsPass = json["pass"].integer();
-    step.changeTacticsPenet = json["penet"].integer();
-    step.changeTacticsDef = json["def"].integer();
-    step.changeTacticsOffside = json["offside"].integer();
-    step.changeTacticsDist = json["dist"].integer();
-}
-
-void decodeRoles(JsonValue json, tic& step) {
-    if (!json.hasMembers())
-        return;
-    step.changeKickerTeam = teamOf(json);
-    step.changeKickerCap = json["cap"].integer();
-    step.changeKickerPlay = json["play"].integer();
-    step.changeKickerTarget = json["target"].integer();
-    step.changeKickerAcb = json["acb"].integer();
-    step.changeKickerCa1 = json["ca1"].integer();
-    step.changeKickerCa2 = json["ca2"].integer();
-    step.changeKickerCa3 = json["ca3"].integer();
-    step.changeKickerFLeft = json["f_left"].integer();
-    step.changeKickerFRight = json["f_right"].integer();
-    step.changeKickerFLong = json["f_long"].integer();
-    step.changeKickerCLeft = json["c_left"].integer();
-    step.changeKickerCRight = json["c_right"].integer();
-    step.changeKickerP1 = json["p_1"].integer();
+    step.*team = teamOf(json);
+    for (const auto& [key, member] : fields)
+        step.*member = json[key].integer();
 }
 
 } // namespace
@@ -86,9 +74,9 @@ tic decodeTic(JsonValue json) {
     step.di = json["di"].integer();
     step.hts = json["hts"].integer();
     step.ats = json["ats"].integer();
-    decodeInjury(json["injury"], step);
-    decodeTactics(json["ict"], step);
-    decodeRoles(json["ick"], step);
+    decodeEvent(json["injury"], &tic::injuryTeam, INJURY_FIELDS, step);
+    decodeEvent(json["ict"], &tic::changeTacticsTeam, TACTICS_FIELDS, step);
+    decodeEvent(json["ick"], &tic::changeKickerTeam, ROLE_FIELDS, step);
     step.icl = json["icl"].each(decodePositionChange);
     step.icp = json["icp"].each(decodeSubstitution);
     step.away = json["away"].each(decodePlayer);
