@@ -23,8 +23,6 @@ struct MatchFlags {
     /// The tic timer, the view update and the two kick-off checks each work only while their flag is set.
     static inline std::atomic<bool> m_bScheduleTimerCallback, m_bScheduleUpdate;
     static inline std::atomic<bool> m_bScheduleCheckPMVStatus, m_bScheduleFirstKickOff;
-    /// A tic packet is being read, or is awaited after a reconnect.
-    static inline std::atomic<bool> m_bExecParsingJSONData;
     /// A half-time break is about to begin or under way; no new tic list is put in place meanwhile.
     static inline std::atomic<bool> m_bExecHalfTime;
 };

@@ -37,7 +37,7 @@ void resetMatchState() {
     MatchFlags::alertClose = true;
     MatchFlags::m_bScheduleTimerCallback = MatchFlags::m_bScheduleUpdate = true;
     MatchFlags::m_bScheduleCheckPMVStatus = MatchFlags::m_bScheduleFirstKickOff = true;
-    MatchFlags::m_bExecParsingJSONData = MatchFlags::m_bExecHalfTime = false;
+    MatchFlags::m_bExecHalfTime = false;
 
     TicList::freeVecTics();
 }

@@ -23,20 +23,6 @@ constexpr int WHOLE_MATCH = 100, NO_NEWS = 999;
 /// Two halves, their last whistles included, and the end of the game.
 constexpr int FEWEST_TICS = 362;
 
-/// Keeps `m_bExecParsingJSONData` set, and leaves a later match's flag alone.
-class Reading {
-public:
-    explicit Reading(unsigned serial) : _serial(serial) { MatchFlags::m_bExecParsingJSONData = true; }
-    Reading(const Reading&) = delete;
-    ~Reading() {
-        if (_serial == matchSerial)
-            MatchFlags::m_bExecParsingJSONData = false;
-    }
-
-private:
-    unsigned _serial;
-};
-
 // ---- Refusals
 
 void giveUpOnServer(unsigned serial) {
@@ -209,7 +195,6 @@ void report(const Outcome& outcome, unsigned serial) {
 bool TicPacketReader::parsingJSONDataRapid(const char* text, unsigned serial) {
     if (serial != matchSerial)
         return false;
-    const Reading reading(serial);
     std::printf("%s, (%s, %d) Start parsingJSONDataRapid\n", GetCurTime().c_str(), READER, __LINE__);
 
     std::optional<std::vector<tic>> tics = decodeMatch(text, serial);

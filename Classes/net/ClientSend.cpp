@@ -78,14 +78,12 @@ bool ASyncSocketClient::ReconnectAndAwaitMatch() {
         return false;
 
     const bool changeWasPending = interruptWaiting;
-    MatchFlags::m_bExecParsingJSONData = true;
-    // Any packet clears the reader's flag, also one left over from the old connection. The new one's own flag tells.
+    // A packet left over from the old connection is not the match that the new one brings: the new one's flag tells.
     const std::shared_ptr<std::atomic<bool>> matchAwaited = ReconnectUnlessClosed();
     const bool read = matchAwaited && waitForReader(*matchAwaited, RECONNECT_MS) == WaitResult::CLEARED && !m_bClosed;
     if (!IsOfThisMatch())
         return false;
 
-    MatchFlags::m_bExecParsingJSONData = false;
     if (changeWasPending)
         interruptWaiting = true;
     return read;

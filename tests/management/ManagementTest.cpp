@@ -126,7 +126,7 @@ TEST_F(Management, AChangeAtHalfTimeWaitsOutTheBreakWithoutTheWatchdog) {
     const std::vector<int> formation = exchanging(2, 9);
 
     const std::future<void> call = confirm({formation});
-    ASSERT_TRUE(eventually([] { return MatchFlags::m_bExecParsingJSONData.load(); }));
+    ASSERT_TRUE(commandsArrive(2));
     clock.runAt(1000);
     const std::int64_t aMinuteOn = clock.nowMs() + 60'000;
     eventually([&] { return clock.nowMs() > aMinuteOn; });
@@ -216,7 +216,7 @@ TEST_F(Management, TheWatchdogSendsAnUnansweredCommandAgain) {
     const std::future<void> call = confirm({{}, BOLD_TACTICS});
     ASSERT_TRUE(commandsArrive(2));
     ASSERT_TRUE(eventually([&] {
-        if (servers.connections() == 1 && GameServerLink::_conSocket && !MatchFlags::m_bExecParsingJSONData)
+        if (servers.connections() == 1 && GameServerLink::_conSocket)
             clock.advance(100);
         return isDone(call);
     }));

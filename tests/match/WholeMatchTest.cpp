@@ -44,7 +44,7 @@ private:
         _viewing.information.startTime = oneIn(2) ? _viewing.clock.nowMs() - below(550'000) : 0;
         Spectator spectator(_viewing);
         spectator.takeSeat();
-        ASSERT_TRUE(eventually([] { return TicList::ticAt(0) && !MatchFlags::m_bExecParsingJSONData; }));
+        ASSERT_TRUE(eventually([] { return TicList::ticAt(0) != nullptr; }));
 
         for (; spectator.watchFrame(frameTime()); meddle(spectator))
             if (--frames <= 0)

@@ -27,7 +27,6 @@ protected:
         EXPECT_TRUE(read(packet()));
         m_bExecHalfTime = true;
         std::future<bool> result = std::async(std::launch::async, read, secondPacket());
-        EXPECT_TRUE(eventually([] { return m_bExecParsingJSONData.load(); }));
         EXPECT_EQ(result.wait_for(300ms), std::future_status::timeout);
         return result;
     }
@@ -62,7 +61,7 @@ TEST_F(TicPacket, AWholeMatchReadsIntoTicsAndPeriodEnds) {
         ASSERT_EQ(TICSCOUNT, sizeOf(match.tics) - 1);
         for (int index = 0; index <= TICSCOUNT; ++index)
             expectTic(*ticAt(index), match.tics[index]);
-        EXPECT_FALSE(closeGame || startedGame || m_bExecParsingJSONData);
+        EXPECT_FALSE(closeGame || startedGame);
         EXPECT_EQ(_vecAwayTeamPositions.at(10), match.tics[0].players.away[10].position);
 
         std::vector<int> ends{match.find(Status::END_FIRST_HALF), match.find(Status::END_SECOND_HALF)};
@@ -174,7 +173,7 @@ TEST_F(TicPacket, ABadPacketStopsTheMatchAndLeavesTheListWhole) {
 
         EXPECT_FALSE(read(bad.first));
         EXPECT_THAT(errors(), ElementsAre(bad.second));
-        EXPECT_TRUE(closeGame && !m_bExecParsingJSONData);
+        EXPECT_TRUE(closeGame);
         EXPECT_TRUE(_vecTics == held && TICSCOUNT == sizeOf(held) - 1);
     }
 }

@@ -64,7 +64,7 @@ protected:
     static bool kickOff() {
         beginMatch();
         ParserThread::startParserThread();
-        return eventually([] { return !closeGame && !m_bExecParsingJSONData; });
+        return eventually([] { return !closeGame.load(); });
     }
 
     bool hasCommands(std::size_t count) {
@@ -304,7 +304,7 @@ TEST_F(Connection, AClosedClientNeitherSendsNorReconnects) {
     ASSERT_TRUE(kickOff());
     g_cSocketCreate.Close();
     EXPECT_FALSE(socket->SendPacket(CHANGE) || g_cSocketCreate.ReqInterrupt(CHANGE));
-    EXPECT_FALSE(g_cSocketCreate.ReconnectAndAwaitMatch() || _conSocket || m_bExecParsingJSONData);
+    EXPECT_FALSE(g_cSocketCreate.ReconnectAndAwaitMatch() || _conSocket);
     EXPECT_EQ(servers.connections(), 1);
     EXPECT_THAT(errors(), IsEmpty());
 }

@@ -80,8 +80,7 @@ bool Viewing::setUp() {
 bool Viewing::kickOff() {
     if (!setUp())
         return false;
-    const auto hasTics = [] { return TicList::ticAt(0) && !MatchFlags::m_bExecParsingJSONData; };
-    if (!eventually([&] { return hasTics() || !MatchFlags::alertClose; }))
+    if (!eventually([] { return TicList::ticAt(0) || !MatchFlags::alertClose; }))
         return false;
     MatchSettings::actualStart = MatchSettings::closePMV = true;
     return runUntil([] { return !MatchFlags::m_bScheduleFirstKickOff; }, 5) && !closeGame;
