@@ -36,8 +36,8 @@ std::vector<Period> periods() {
 }
 
 /// None after the last.
-std::optional<Period> periodOf(int index) {
-    for (const Period& period : periods())
+std::optional<Period> periodOf(const std::vector<Period>& all, int index) {
+    for (const Period& period : all)
         if (index <= period.lastTic)
             return period;
     return std::nullopt;
@@ -153,36 +153,22 @@ std::optional<JoinPoint> PlayersData::calCurrentTicCount(int speed) {
     for (const TeamType side : HOME_THEN_AWAY)
         MatchCounters::countersOf(side).score = goalsBefore(index, side);
 
-    const float seconds = MatchCounters::_matchTime, added = MatchCounters::_addTime;
-    return JoinPoint{.minute = calPlayTimeMinute(index, seconds),
-                     .second = calPlayTimeSecond(index, seconds),
-                     .addMinute = calAddTimeMinute(index, seconds, added),
-                     .addSecond = calAddTimeSecond(index, seconds, added),
+    return JoinPoint{.clock = calPlayTime(index, MatchCounters::_matchTime, MatchCounters::_addTime),
                      .homeScore = MatchCounters::_homeScore,
                      .awayScore = MatchCounters::_awayScore};
 }
 
-int PlayersData::calPlayTimeMinute(int index, float matchSeconds) {
-    const std::optional<Period> period = periodOf(index);
+ClockFace PlayersData::calPlayTime(int index, float matchSeconds, float addedSeconds) {
+    const std::vector<Period> all = periods();
+    const std::optional<Period> period = periodOf(all, index);
+    // Once the last period is over, the clock stands where it ended.
     if (!period)
-        return periods().back().lastMinute;
-    return period->isUpAt(matchSeconds) ? period->lastMinute : wholeMinutes(matchSeconds);
-}
-
-int PlayersData::calPlayTimeSecond(int index, float matchSeconds) {
-    const std::optional<Period> period = periodOf(index);
-    return period && !period->isUpAt(matchSeconds) ? secondsPastMinute(matchSeconds) : 0;
-}
-
-int PlayersData::calAddTimeMinute(int index, float matchSeconds, float addedSeconds) {
-    const std::optional<Period> period = periodOf(index);
-    return period && period->showsAddedTimeAt(matchSeconds) ? wholeMinutes(addedSeconds) : 0;
-}
-
-int PlayersData::calAddTimeSecond(int index, float matchSeconds, float addedSeconds) {
-    const std::optional<Period> period = periodOf(index);
-    const bool shown = period && period->showsAddedTimeAt(matchSeconds) && index < period->lastTic;
-    return shown ? secondsPastMinute(addedSeconds) : 0;
+        return {.minute = all.back().lastMinute};
+    const bool isUp = period->isUpAt(matchSeconds), showsAddedTime = period->showsAddedTimeAt(matchSeconds);
+    return {.minute = isUp ? period->lastMinute : wholeMinutes(matchSeconds),
+            .second = isUp ? 0 : secondsPastMinute(matchSeconds),
+            .addMinute = showsAddedTime ? wholeMinutes(addedSeconds) : 0,
+            .addSecond = showsAddedTime && index < period->lastTic ? secondsPastMinute(addedSeconds) : 0};
 }
 
 float PlayersData::calAddedSeconds(int index, int periodEnd) {

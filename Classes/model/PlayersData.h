@@ -2,9 +2,14 @@
 
 #include <optional>
 
+/// The match clock as the host shows it.
+struct ClockFace {
+    int minute = 0, second = 0, addMinute = 0, addSecond = 0;
+};
+
 /// What the host is to show a viewer who joins a match under way.
 struct JoinPoint {
-    int minute = 0, second = 0, addMinute = 0, addSecond = 0;
+    ClockFace clock;
     int homeScore = 0, awayScore = 0;
 };
 
@@ -18,12 +23,8 @@ public:
     /// the host, once he has let go of it.
     static std::optional<JoinPoint> calCurrentTicCount(int speed);
 
-    // The clock as the host shows it. The caller holds `_ticMutex`.
-
-    static int calPlayTimeMinute(int index, float matchSeconds);
-    static int calPlayTimeSecond(int index, float matchSeconds);
-    static int calAddTimeMinute(int index, float matchSeconds, float addedSeconds);
-    static int calAddTimeSecond(int index, float matchSeconds, float addedSeconds);
+    /// The clock on tic `index`, so many match seconds in, with so many added. The caller holds `_ticMutex`.
+    static ClockFace calPlayTime(int index, float matchSeconds, float addedSeconds);
     /// The match seconds to add to a period that ends on tic `periodEnd`, judged at tic `index`. Never negative.
     static float calAddedSeconds(int index, int periodEnd);
 

@@ -180,7 +180,7 @@ void report(const Outcome& outcome, unsigned serial) {
         logLine("game start");
     const std::optional<JoinPoint>& join = outcome.join;
     if (join && serial == matchSerial)
-        Scoreboard::playTime(join->minute, join->second, join->addMinute, join->addSecond);
+        Scoreboard::playTime(join->clock.minute, join->clock.second, join->clock.addMinute, join->clock.addSecond);
     if (join && serial == matchSerial)
         Scoreboard::playerScore(join->homeScore, join->awayScore);
     if (outcome.followsWallClock)

@@ -31,18 +31,6 @@ std::optional<int> periodToBoard(float matchSeconds) {
     return std::nullopt;
 }
 
-struct ClockReading {
-    int minute, second, addedMinute, addedSecond;
-};
-
-/// The caller holds `_ticMutex`.
-ClockReading readClock(int index, float matchSeconds) {
-    const float added = MatchCounters::_addTime;
-    return {PlayersData::calPlayTimeMinute(index, matchSeconds), PlayersData::calPlayTimeSecond(index, matchSeconds),
-            PlayersData::calAddTimeMinute(index, matchSeconds, added),
-            PlayersData::calAddTimeSecond(index, matchSeconds, added)};
-}
-
 } // namespace
 
 void GameLayer::showTeamSprit(int index) {
@@ -72,10 +60,10 @@ void GameLayer::addPlayTime(float seconds) {
     const std::optional<int> boarded = periodToBoard(matchSeconds);
     if (boarded)
         _addTime = PlayersData::calAddedSeconds(index, _vecEndTimeTic[*boarded]);
-    const ClockReading clock = readClock(index, matchSeconds);
+    const ClockFace clock = PlayersData::calPlayTime(index, matchSeconds, _addTime);
     lock.unlock();
 
-    if (boarded && *boarded < NORMAL_PERIODS && clock.addedMinute > 0)
-        narrate::addedTime(*boarded, clock.addedMinute);
-    playTime(clock.minute, clock.second, clock.addedMinute, clock.addedSecond);
+    if (boarded && *boarded < NORMAL_PERIODS && clock.addMinute > 0)
+        narrate::addedTime(*boarded, clock.addMinute);
+    playTime(clock.minute, clock.second, clock.addMinute, clock.addSecond);
 }

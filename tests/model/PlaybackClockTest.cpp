@@ -125,10 +125,7 @@ TEST_F(ModelTest, TheClockStopsAtTheEndOfEachPeriod) {
     };
     for (const auto& [ends, index, seconds, shown] : readings) {
         _vecEndTimeTic = ends;
-        EXPECT_EQ((Shown{PlayersData::calPlayTimeMinute(index, seconds), PlayersData::calPlayTimeSecond(index, seconds),
-                         PlayersData::calAddTimeMinute(index, seconds, 100),
-                         PlayersData::calAddTimeSecond(index, seconds, 100)}),
-                  shown)
-            << index;
+        const ClockFace face = PlayersData::calPlayTime(index, seconds, 100);
+        EXPECT_EQ((Shown{face.minute, face.second, face.addMinute, face.addSecond}), shown) << index;
     }
 }
