@@ -151,27 +151,35 @@ Outcome setCardData() {
     return outcome;
 }
 
+/// Sleeps out a half-time break, without the tic lock. False when the match goes, or is closed, before it is over.
+bool waitOutHalfTime(unsigned serial) {
+    // Until its first packet, a match is closed only in that nothing has opened it yet.
+    const bool hasTics = TicList::ticAt(0) != nullptr;
+    for (; MatchFlags::m_bExecHalfTime; Sleep(10))
+        if (serial != matchSerial || (hasTics ? closeGame : closedForGood))
+            return false;
+    return true;
+}
+
 /// Exchanges `tics` with the list held, so the old list is freed outside the lock. The playback sees either list whole,
 /// and need not be paused. None when the match has gone, or is closed, before its half-time break is over.
 std::optional<Outcome> swapIn(std::vector<tic>& tics, unsigned serial) {
-    for (;; Sleep(10)) {
+    while (waitOutHalfTime(serial)) {
         const std::lock_guard lock(TicList::_ticMutex);
-        const bool isFirstList = TicList::_vecTics.empty();
         if (serial != matchSerial)
             return std::nullopt;
-        if (!MatchFlags::m_bExecHalfTime) {
-            TicList::_vecTics.swap(tics);
-            TicList::TICSCOUNT = sizeOf(TicList::_vecTics) - 1;
-            // A match sent again begins with the same kick-off, and once play may begin the lists are the main
-            // thread's.
-            if (isFirstList)
-                takeStartingPositions();
-            return setCardData();
-        }
-        // Until its first packet, a match is closed only in that nothing has opened it yet.
-        if (isFirstList ? closedForGood : closeGame)
-            return std::nullopt;
+        // The break may have begun while the lock was awaited.
+        if (MatchFlags::m_bExecHalfTime)
+            continue;
+        const bool isFirstList = TicList::_vecTics.empty();
+        TicList::_vecTics.swap(tics);
+        TicList::TICSCOUNT = sizeOf(TicList::_vecTics) - 1;
+        // A match sent again begins with the same kick-off, and once play may begin the lists are the main thread's.
+        if (isFirstList)
+            takeStartingPositions();
+        return setCardData();
     }
+    return std::nullopt;
 }
 
 void report(const Outcome& outcome, unsigned serial) {
