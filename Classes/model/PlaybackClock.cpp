@@ -145,6 +145,9 @@ std::optional<JoinPoint> PlayersData::calCurrentTicCount(int speed) {
         return std::nullopt;
 
     const int index = ticReachedAfter(elapsedMs * speed / 100);
+    // A match sent again while the kick-off is played does not start it over.
+    if (index <= 0 && TicList::ticCount > 0)
+        return std::nullopt;
     TicList::currTicInt = TicList::ticCount = std::max(index, 0);
     if (index < 0)
         return std::nullopt;

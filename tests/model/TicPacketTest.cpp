@@ -149,6 +149,17 @@ TEST_F(TicPacket, APacketSentAgainBeforeTheFirstTicIsPlayedJoinsTheMatchAtTheWal
     }
 }
 
+TEST_F(TicPacket, APacketSentAgainDuringTheKickOffLetsItRun) {
+    startTime = clock.nowMs();
+    ASSERT_TRUE(read(packet()));
+    // The kick-off is being played when the match comes again, half a second after the teams have walked out.
+    ticCount = 1;
+    clock.advance(8'500);
+    ASSERT_TRUE(read(secondPacket()));
+    EXPECT_EQ(std::pair(currTicInt.load(), ticCount.load()), std::pair(0, 1));
+    EXPECT_FALSE(closeGame);
+}
+
 TEST_F(TicPacket, ABadPacketStopsTheMatchAndLeavesTheListWhole) {
     const std::string good = packet(), marked = secondPacket(), failed = "FAILED TO LOAD GAME DATA";
     const std::pair<std::string, std::string> cases[] = {
