@@ -154,10 +154,11 @@ void GameLayer::interruptStatus(int index, bool live) {
     const bool mineStillPending = interruptGaugeOn && concerns(*echo, otherTeamType) && !concerns(*echo, myTeamType);
     if (!mineStillPending)
         setTestMap();
-    if (live) {
+    if (live)
         schedule(&GameLayer::timerCallback);
-        if (!mineStillPending)
-            interruptCondition(InterruptState::APPLIED);
-    }
+    // A skipped echo is news to the host only when it settles the change it waits on: a match sent again before the
+    // kick-off joins the play where it stands, which may be past the change that the manager made meanwhile.
+    if (!mineStillPending && (live || interruptGaugeOn))
+        interruptCondition(InterruptState::APPLIED);
     logStamp(__func__, __LINE__);
 }

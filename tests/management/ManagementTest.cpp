@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <ranges>
 #include <thread>
 
 using enum TicStatus;
@@ -250,6 +251,25 @@ TEST_F(Management, TheMatchResentAfterAResetIsNotTheAnswerAndTheWaitEndsWithTheM
     call.wait();
     EXPECT_THAT(states(), ElementsAre(0, 2));
     EXPECT_THAT(host.notes().errors, IsEmpty());
+}
+
+TEST(LineUps, AChangeWhoseEchoAJoinSkipsIsSettledAtTheKickOff) {
+    // The host keeps its pre-match view open on a match under way, and the manager changes his tactics meanwhile.
+    Dugout dugout;
+    dugout.information.startTime = dugout.clock.nowMs();
+    ASSERT_TRUE(dugout.setUp());
+    ASSERT_TRUE(eventually([] { return TicList::ticAt(0) != nullptr; }));
+    dugout.clock.advance(60'000);
+    const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
+
+    // The answer has taken him to where the match stands, past the change.
+    const auto isEcho = [](int index) { return TicList::nearestTic(index)->curr == INTERRUPT_PLAY; };
+    ASSERT_TRUE(std::ranges::any_of(std::views::iota(0, TicList::currTicInt.load()), isEcho));
+    MatchSettings::actualStart = MatchSettings::closePMV = true;
+    EXPECT_TRUE(Dugout::playUntilSettled());
+    EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
 }
 
 TEST(HostThreads, MayAskForEverythingThroughoutAMatch) {
