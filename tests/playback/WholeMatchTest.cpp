@@ -2,6 +2,7 @@
 
 #include "platform/Director.h"
 #include "presentation/Sounds.h"
+#include "standins/server/Wire.h"
 #include "support/Viewing.h"
 
 #include <gmock/gmock.h>
@@ -236,6 +237,33 @@ TEST(LateViewer, TheInjuryOfTheLastSkippedTicCountsOnce) {
     const int fit = skills.front();
     ASSERT_TRUE(Viewing::playUntil(21));
     EXPECT_EQ(Squads::_playerSkill.at(Squads::mySquad().ids[5]).front(), static_cast<int>(fit * 0.7));
+}
+
+TEST(LateViewer, SentTheMatchAgainDuringTheKickOffKeepsTheBooksOfOneWhoJoinedThere) {
+    static constexpr int JOINED = 40;
+    const auto booksAfterJoining = [](bool resent) {
+        Viewing viewing;
+        viewing.joinAt(JOINED);
+        const std::int64_t late = viewing.information.startTime;
+        if (resent) {
+            // He was on time, and the kick-off has been played when a reconnect brings the match again.
+            viewing.information.startTime = viewing.clock.nowMs();
+            EXPECT_TRUE(viewing.kickOff() && Viewing::playUntil(0));
+            MatchSettings::startTime = late;
+            EXPECT_TRUE(
+                TicPacketReader::parsingJSONDataRapid(standin::ticPacket(viewing.servers.match().tics).c_str()));
+        } else {
+            EXPECT_TRUE(viewing.kickOff());
+        }
+        EXPECT_EQ(TicList::currTicInt, JOINED);
+        EXPECT_TRUE(Viewing::playUntil(JOINED + 2));
+        return std::pair(Books(viewing.layer()), Squads::_playerSkill);
+    };
+    const auto [joined, joinedSkills] = booksAfterJoining(false);
+    const auto [resent, resentSkills] = booksAfterJoining(true);
+    EXPECT_EQ(resent.teams, joined.teams);
+    EXPECT_EQ(resent.ratings, joined.ratings);
+    EXPECT_EQ(resentSkills, joinedSkills);
 }
 
 TEST(LateViewer, AfterTheEndHeIsToldSoWithoutAKickOff) {
