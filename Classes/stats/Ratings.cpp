@@ -21,8 +21,11 @@ constexpr float HIGHEST_RATING = 9.9f;
 /// Whose play a rule looks at: the tic's attacking side is mine, theirs, or either.
 enum class Side { MINE, THEIRS, EITHER };
 
-/// The team indexes of mine that a rule rates: one, which may name nobody, or all eleven.
-using Rated = std::ranges::iota_view<int, int>;
+/// The team indexes of mine that a rule rates: one, which may name nobody, or all eleven. Counted from the first, so
+/// that even the largest index that a packet can carry is one player.
+struct Rated {
+    int first, count = 1;
+};
 
 /// A fixed amount, or one that the play decides.
 class Amount {
@@ -49,7 +52,7 @@ struct Rule {
 // Who.
 
 Rated one(int player) {
-    return {player, player + 1};
+    return {player};
 }
 
 template <int AGO>
@@ -234,8 +237,8 @@ std::vector<RatingChange> ratingChanges(const RatedPlay& play) {
     Changes changes;
     for (const Rule& rule : RULES)
         if (applies(rule, play))
-            for (const int player : rule.who(play))
-                changes.push_back({player, rule.amount.of(play)});
+            for (const Rated rated = rule.who(play); const int k : std::views::iota(0, rated.count))
+                changes.push_back({rated.first + k, rule.amount.of(play)});
     return changes;
 }
 

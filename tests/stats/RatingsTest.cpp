@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 using enum TicStatus;
 
 namespace {
@@ -69,6 +71,8 @@ TEST(Ratings, RewardAndBlameTheRightPlayers) {
         {"tackled on halfway", play(THEM, ANY, DEFENCE_TACKLE, ANY, 3, NOBODY, {27, 5}), {earlier(ME, 8)}, {{8, -0.1}}},
         {"duel lost in my half", play(THEM, ANY, COMPETE_BODY_BATTLE, ANY, 3, 2, {26, 5}), {}, {{2, -0.2}}},
         {"sent off", play(THEM, ANY, DEFENCE_RED_CARD, ANY, 3, 2), {}, {{2, -2.5}}},
+        // A packet's numbers saturate. The index names nobody, which the squad sees to.
+        {"highest index", play(ME, ANY, DEFENCE_TACKLE, ANY, INT_MAX), {}, {{INT_MAX, 0.3}}},
     };
     for (const auto& [name, now, before, expected] : cases) {
         const auto ago = [&list = before](std::size_t n) { return n <= list.size() ? &list[n - 1] : nullptr; };
