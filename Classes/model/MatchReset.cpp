@@ -22,7 +22,7 @@ void resetMatchState() {
     leaveMatch();
     closedForGood = false;
 
-    TicList::currTicInt = TicList::ticCount = 0;
+    TicList::currTicInt = TicList::ticCount = TicList::lastTicCount = 0;
     end1stHalf = 180;
     end2ndHalf = 360;
     end1stExHalf = 420;

@@ -39,8 +39,8 @@ struct TicList {
     static inline std::atomic<int> currTicInt;
     /// The next tic to play.
     static inline std::atomic<int> ticCount;
-    /// Where a late viewer's catch-up begins.
-    static constexpr int lastTicCount = 0;
+    /// Where a late viewer's catch-up begins: the first tic that he has not played. Set by the join.
+    static inline std::atomic<int> lastTicCount;
 
     /// A copy of the tic, or null when the list has no such index.
     static TicCopy ticAt(int index);

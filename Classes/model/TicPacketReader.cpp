@@ -132,6 +132,8 @@ void startMatch(Outcome& outcome) {
         MatchSettings::startTime = platform::wallClock()->nowMs();
     if (const std::optional<int> speed = wallClockSpeed()) {
         outcome.followsWallClock = true;
+        // A viewer who was on time may have played the kick-off already; the catch-up must not book it again.
+        TicList::lastTicCount = TicList::ticCount.load();
         outcome.join = PlayersData::calCurrentTicCount(*speed);
     }
     outcome.over = TicList::currTicInt >= TicList::TICSCOUNT;

@@ -40,13 +40,14 @@ void bookSkippedTic(GameLayer& layer, int index) {
 void GameLayer::catchUp(int index) {
     if (interruptWaiting)
         interruptCondition(InterruptState::FAILED);
-    for (int skipped = lastTicCount; skipped < index; ++skipped)
+    const int first = lastTicCount;
+    for (int skipped = first; skipped < index; ++skipped)
         bookSkippedTic(*this, skipped);
     // The kick-off left every parked player hidden, not knowing who had been sent off.
     forEachPlayer(*shownTic(), [](const PlayerOnPitch& player) { player.token.setVisible(true); });
 
     resumeBGM();
-    logLine("last tic %d, curr tic %d", lastTicCount, index);
+    logLine("last tic %d, curr tic %d", first, index);
     if (index > end2ndExHalf)
         run(then(&GameLayer::penaltyScore));
 }

@@ -241,8 +241,8 @@ TEST(LateViewer, TheInjuryOfTheLastSkippedTicCountsOnce) {
 
 TEST(LateViewer, SentTheMatchAgainDuringTheKickOffKeepsTheBooksOfOneWhoJoinedThere) {
     static constexpr int JOINED = 40;
-    const auto booksAfterJoining = [](bool resent) {
-        Viewing viewing;
+    const auto booksAfterJoining = [](const standin::Match& match, bool resent) {
+        Viewing viewing(match);
         viewing.joinAt(JOINED);
         const std::int64_t late = viewing.information.startTime;
         if (resent) {
@@ -257,13 +257,26 @@ TEST(LateViewer, SentTheMatchAgainDuringTheKickOffKeepsTheBooksOfOneWhoJoinedThe
         }
         EXPECT_EQ(TicList::currTicInt, JOINED);
         EXPECT_TRUE(Viewing::playUntil(JOINED + 2));
-        return std::pair(Books(viewing.layer()), Squads::_playerSkill);
+        return std::tuple(Books(viewing.layer()), Squads::_playerSkill, Squads::_mapPlayersHealth,
+                          Squads::_vecMyTeamPlayerID);
     };
-    const auto [joined, joinedSkills] = booksAfterJoining(false);
-    const auto [resent, resentSkills] = booksAfterJoining(true);
-    EXPECT_EQ(resent.teams, joined.teams);
-    EXPECT_EQ(resent.ratings, joined.ratings);
-    EXPECT_EQ(resentSkills, joinedSkills);
+    // The kick-off is booked once, and so is a change that its tic carries: a substitution made twice is undone.
+    standin::Match echoedAtKickOff = standin::generateMatch();
+    echoedAtKickOff.tics[0].curr = Status::INTERRUPT_PLAY;
+    echoedAtKickOff.tics[0].change = standin::Change{.substitutions = {{.out = 4, .in = 13}}};
+    for (const standin::Match& match : {standin::generateMatch(), echoedAtKickOff}) {
+        SCOPED_TRACE(match.tics[0].change ? "a substitution at the kick-off" : "a plain kick-off");
+        const auto [joined, joinedSkills, joinedStamina, joinedIds] = booksAfterJoining(match, false);
+        const auto [resent, resentSkills, resentStamina, resentIds] = booksAfterJoining(match, true);
+        EXPECT_EQ(resent.teams, joined.teams);
+        EXPECT_EQ(resent.ratings, joined.ratings);
+        EXPECT_EQ(resentSkills, joinedSkills);
+        EXPECT_EQ(resentIds, joinedIds);
+        // An echo that is played comes after the books of its tic, one that is caught up on before them. The two men
+        // exchanged at the kick-off share out its stamina differently either way.
+        if (!match.tics[0].change)
+            EXPECT_EQ(resentStamina, joinedStamina);
+    }
 }
 
 TEST(LateViewer, AfterTheEndHeIsToldSoWithoutAKickOff) {
