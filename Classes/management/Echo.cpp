@@ -156,9 +156,11 @@ void GameLayer::interruptStatus(int index, bool live) {
         setTestMap();
     if (live)
         schedule(&GameLayer::timerCallback);
-    // A skipped echo is news to the host only when it settles the change it waits on: a match sent again before the
-    // kick-off joins the play where it stands, which may be past the change that the manager made meanwhile.
-    if (!mineStillPending && (live || interruptGaugeOn))
+    // A skipped echo is news to the host only when it answers the change it waits on, which lies after the tic on which
+    // that change was sent: a match sent again before the kick-off joins the play where it stands, which may be past
+    // the answer. An echo of an earlier change is no answer.
+    const bool answersPending = interruptGaugeOn && index > interruptSentAt;
+    if (!mineStillPending && (live || answersPending))
         interruptCondition(InterruptState::APPLIED);
     logStamp(__func__, __LINE__);
 }

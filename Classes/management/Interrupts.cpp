@@ -36,7 +36,7 @@ bool canBeMade(const TeamSheet& wanted) {
 }
 
 /// Takes the changes into the editable copies, and returns the command that carries them.
-std::optional<std::string> prepareCommand(const TeamSheet& wanted) {
+std::optional<std::string> prepareCommand(const TeamSheet& wanted, int shown) {
     const std::lock_guard lock(Squads::_playerStateMutex);
     TeamSheet editable{Squads::_vecSetFormation, Squads::_vecSetTactics, Squads::_vecSetKicker};
     // The match may have gone since it was last looked at.
@@ -50,7 +50,6 @@ std::optional<std::string> prepareCommand(const TeamSheet& wanted) {
     Squads::_vecSetTactics = editable.tactics;
     Squads::_vecSetKicker = editable.roles;
 
-    const int shown = TicList::currTicInt;
     logLine("commandStr : %s", (commandHead("***", shown) + *changes).c_str());
     return commandHead(MatchSettings::loginKey, shown) + *changes;
 }
@@ -118,8 +117,11 @@ void Interrupts::setInterruptData(const std::vector<int>& formation, const std::
         interruptCondition(InterruptState::FAILED);
         return;
     }
+    // An echo in the tic shown now, or before it, is no answer to this change.
+    const int shown = TicList::currTicInt;
+    interruptSentAt = shown;
     interruptCondition(InterruptState::PENDING);
-    if (std::optional<std::string> command = prepareCommand(wanted))
+    if (std::optional<std::string> command = prepareCommand(wanted, shown))
         Delivery(std::move(*command), match).sendAndAwaitAnswer();
     else
         interruptCondition(closeGame ? InterruptState::FAILED : InterruptState::NO_CHANGE);

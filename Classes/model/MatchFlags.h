@@ -14,6 +14,8 @@ inline std::atomic<bool> startedGame;
 inline std::atomic<bool> interruptWaiting;
 /// A management change is pending, from its sending until its echo is played; the host's gauge creeps on meanwhile.
 inline std::atomic<bool> interruptGaugeOn;
+/// The tic shown when the pending change was sent. The server answers it in a later tic.
+inline std::atomic<int> interruptSentAt;
 /// Changes whenever a match begins or its layer goes. Work begun under another number belongs to an earlier match.
 inline std::atomic<unsigned> matchSerial;
 

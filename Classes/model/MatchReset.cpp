@@ -32,6 +32,7 @@ void resetMatchState() {
     MatchCounters::clearCounters();
 
     interruptWaiting = interruptGaugeOn = startedGame = false;
+    interruptSentAt = 0;
     MatchSettings::closePMV = false;
     MatchSettings::_stadiumLevel = 0;
     MatchFlags::alertClose = true;

@@ -272,6 +272,37 @@ TEST(LineUps, AChangeWhoseEchoAJoinSkipsIsSettledAtTheKickOff) {
     EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
 }
 
+TEST(LineUps, ASkippedEchoOfAnEarlierChangeLeavesTheOnePendingToItsOwn) {
+    // He opens the match late and changes his tactics before he closes the pre-match view. The tics that he skips
+    // echo a change that he had made before.
+    static constexpr int JOINED = 40, EARLIER = 20;
+    Dugout dugout;
+    dugout.joinAt(JOINED);
+    ASSERT_TRUE(dugout.setUp());
+    ASSERT_TRUE(eventually([] { return TicList::ticAt(0) != nullptr; }));
+    ASSERT_EQ(TicList::currTicInt, JOINED);
+    const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
+    Dugout::editTic(EARLIER, [](tic& echo) {
+        echo.curr = INTERRUPT_PLAY;
+        echo.changeTacticsTeam = HOME;
+        echo.changeTacticsStyle = 0;
+    });
+
+    MatchSettings::actualStart = MatchSettings::closePMV = true;
+    ASSERT_TRUE(Dugout::playUntil(JOINED + 1));
+    EXPECT_THAT(dugout.states(), ElementsAre(0));
+    EXPECT_EQ(LineUps::getTacticsVector().front(), 0);
+
+    int answer = JOINED + 1;
+    while (TicList::nearestTic(answer)->curr != INTERRUPT_PLAY)
+        ++answer;
+    ASSERT_TRUE(Dugout::playUntilSettled());
+    EXPECT_EQ(TicList::currTicInt, answer);
+    EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+}
+
 TEST(HostThreads, MayAskForEverythingThroughoutAMatch) {
     Dugout dugout(standin::DERBY);
     dugout.information.speed = 4;
