@@ -87,7 +87,8 @@ std::optional<std::vector<tic>> decodeMatch(const char* text, unsigned serial) {
 
 /// What a packet has brought about, to be told once the lock is free.
 struct Outcome {
-    bool startsMatch = false, followsWallClock = false, over = false;
+    /// `playsNoTic`: the match is closed for this viewer from the start, over or skipped.
+    bool startsMatch = false, followsWallClock = false, over = false, playsNoTic = false;
     int shownBefore = 0;
     std::optional<JoinPoint> join;
 };
@@ -138,7 +139,7 @@ void startMatch(Outcome& outcome) {
     }
     outcome.over = TicList::currTicInt >= TicList::TICSCOUNT;
     startedGame = TicList::currTicInt > 0 && !outcome.over;
-    closeGame = outcome.over || closedForGood;
+    closeGame = outcome.playsNoTic = outcome.over || closedForGood;
 }
 
 Outcome setCardData() {
@@ -217,6 +218,9 @@ bool TicPacketReader::parsingJSONDataRapid(const char* text, unsigned serial) {
         return false;
 
     report(*outcome, serial);
+    // The full-time record still pays the goals that he never sees. Nothing will be played, so this is the only time.
+    if (outcome->playsNoTic && serial == matchSerial)
+        PlayersData::noteGoalBonusesBefore(TicList::currTicInt);
     std::printf("%s, %s, %d) End parsingJSONDataRapid\n", GetCurTime().c_str(), READER, __LINE__);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "model/Keepers.h"
 #include "model/MatchCounters.h"
+#include "model/MatchFlags.h"
 #include "model/MatchSettings.h"
 #include "model/PlayersData.h"
 #include "model/Squads.h"
@@ -226,6 +227,15 @@ bool applies(const Rule& rule, const RatedPlay& play) {
     return side && play.ago(rule.looksBack) && rule.when(play);
 }
 
+/// Noted against whoever holds the index now: a substitution that the playback has yet to apply has not happened. The
+/// caller holds the per-player lock.
+void oweGoalBonuses(int index, const Changes& bonuses) {
+    const Squad& squad = Squads::mySquad();
+    for (const auto [player, amount] : bonuses)
+        if (const std::optional<int> id = squad.id(player))
+            Squads::_goalBonusesOwed.push_back({index, *id, static_cast<float>(amount)});
+}
+
 } // namespace
 
 const tic* RatedPlay::ago(int tics) const {
@@ -278,8 +288,26 @@ void PlayersData::calPlayerRating(int index) {
             squad.ratings[*id] = static_cast<float>(squad.ratings[*id] + amount);
     for (auto& [id, rating] : squad.ratings)
         rating = std::min(rating, HIGHEST_RATING);
-    // Noted against whoever holds the index now: a substitution that the playback has yet to apply has not happened.
-    for (const auto [player, amount] : bonuses)
-        if (const std::optional<int> id = squad.id(player))
-            Squads::_goalBonusesOwed.push_back({index, *id, static_cast<float>(amount)});
+    oweGoalBonuses(index, bonuses);
+}
+
+void PlayersData::noteGoalBonusesBefore(int shown) {
+    const unsigned match = matchSerial;
+    const TeamType me = MatchSettings::myTeamType;
+    std::vector<std::pair<int, Changes>> earned;
+    TicCopy before = TicList::ticAt(0);
+    for (int index = 1; index < shown && before; ++index) {
+        TicCopy now = TicList::ticAt(index);
+        if (!now)
+            break;
+        if (Changes bonuses = goalBonuses({.now = *now, .ago1 = before.get(), .myTeam = me}); !bonuses.empty())
+            earned.emplace_back(index, std::move(bonuses));
+        before = std::move(now);
+    }
+
+    const std::lock_guard lock(Squads::_playerStateMutex);
+    if (match != matchSerial)
+        return;
+    for (const auto& [index, bonuses] : earned)
+        oweGoalBonuses(index, bonuses);
 }

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 using enum TicStatus;
 
 namespace {
@@ -196,6 +198,57 @@ TEST(LateViewer, EarnsTheGoalBonusesOfTheTicsThatHeSkipped) {
     };
     const auto [shown, late] = paidRatings(true, 0);
     EXPECT_EQ(paidRatings(false, shown).second, late);
+}
+
+TEST(ViewerWhoPlaysNoTic, IsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
+    using standin::Side, standin::Status;
+    const struct {
+        const char* way;
+        int speed;
+        bool finished;
+    } ways[] = {
+        {"opens a finished match", 1, true}, {"skips it at speed 20", 20, true}, {"skips it half way", 20, false}};
+    for (const auto& [way, speed, finished] : ways) {
+        SCOPED_TRACE(way);
+        Viewing viewing;
+        const std::vector<standin::Tic> tics = viewing.servers.match().tics;
+        viewing.information.speed = speed;
+        if (finished) {
+            viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;
+        } else {
+            const auto myFirstGoal = std::ranges::find_if(tics, [](const standin::Tic& step) {
+                return step.curr == Status::CONNECT_GOAL_IN && step.attack == Side::Home;
+            });
+            viewing.joinAt(static_cast<int>(myFirstGoal - tics.begin()) + 1);
+        }
+        ASSERT_TRUE(viewing.setUp());
+        MatchSettings::closePMV = true;
+        ASSERT_TRUE(eventually([] {
+            const std::lock_guard lock(Squads::_playerStateMutex);
+            return !Squads::_goalBonusesOwed.empty();
+        }));
+        const int shown = TicList::currTicInt;
+        ASSERT_TRUE(closeGame);
+        ASSERT_EQ(shown == TicList::TICSCOUNT, finished);
+
+        // My side plays at home. A goal pays its scorer 2, in its own tic, and the man who passed to him 1.
+        std::map<int, float> expected = Squads::_mapPlayersRate;
+        const auto earn = [&](int index, float amount) { expected[Squads::_vecMyTeamPlayerID.at(index)] += amount; };
+        for (int t = 1; t < shown; ++t) {
+            const standin::Tic &before = tics[t - 1], &now = tics[t];
+            if (before.attack == Side::Home && now.next == Status::CONNECT_GOAL_IN && before.bi != now.bi)
+                earn(before.bi, 1);
+            if (before.attack == Side::Home && now.curr == Status::CONNECT_GOAL_IN)
+                earn(before.bi, 2);
+        }
+        ASSERT_NE(expected, Squads::_mapPlayersRate);
+        for (int request = 0; request < 2; ++request) {
+            const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
+            EXPECT_EQ(Squads::_mapPlayersRate, expected);
+            if (record.home.at(0).score > record.away.at(0).score)
+                EXPECT_EQ(expected.at(record.home.at(0).bestPlayerId), std::ranges::max(expected | std::views::values));
+        }
+    }
 }
 
 TEST_F(Books, TheBestPlayerFollowsTheResult) {
