@@ -29,8 +29,8 @@ void comeBackOut(GameLayer& layer, int index) {
             eyes->setRotation(180);
     });
     layer.playerSetPosition(index);
+    // Placed, and shown only by a kick-off; the shoot-out calls them back out with its own first tic.
     layer.refreeSetPosition(index);
-    layer.showAssistants();
     layer._ballSprite->setVisible(true);
 }
 

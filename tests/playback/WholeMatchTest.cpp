@@ -98,6 +98,29 @@ TEST(WholeMatch, ACupTieGoesThroughExtraTimeToAShootOut) {
     expectEndedOnce(viewing, 1, 0);
 }
 
+TEST(WholeMatch, TheAssistantsComeBackOutForTheKickOffOrTheShootOut) {
+    const struct {
+        standin::MatchOptions match;
+        Status periodEnd;
+        /// Tics after the period's end: its restart shows them for a kick-off, and the shoot-out's first tic for that.
+        int backAfter;
+    } ends[] = {{standin::LEAGUE_MATCH, Status::END_FIRST_HALF, 0},
+                {standin::CUP_TIE, Status::END_EXTRA_FIRST_HALF, 0},
+                {standin::CUP_TIE, Status::END_EXTRA_SECOND_HALF, 1}};
+    for (const auto& [match, periodEnd, backAfter] : ends) {
+        SCOPED_TRACE(standin::nameOf(periodEnd));
+        Viewing viewing(match);
+        const int end = viewing.servers.match().find(periodEnd);
+        viewing.joinAt(end - 3);
+        ASSERT_TRUE(viewing.kickOff() && Viewing::playUntil(end));
+        const GameLayer& layer = viewing.layer();
+        const auto inSight = [&] { return layer.topAssistant().isVisible() && layer.bottomAssistant().isVisible(); };
+        ASSERT_TRUE(Viewing::runUntil([&] { return !inSight(); }, 5));
+        ASSERT_TRUE(Viewing::runUntil([&] { return inSight() || TicList::ticCount > end + 2; }, 20));
+        EXPECT_EQ(TicList::ticCount, end + 1 + backAfter);
+    }
+}
+
 TEST(WholeMatch, AtSpeedTwentyItIsSkippedUnlessAnErrorEndsItFirst) {
     for (const bool fails : {false, true}) {
         Viewing viewing;
