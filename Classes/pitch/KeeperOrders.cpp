@@ -33,13 +33,16 @@ struct GoalLine {
 /// Level with the last line or in front of it, he would play its men onside: he keeps two columns behind the
 /// assistant who marks it instead. The test is on points, as the assistant runs on them and not on columns.
 int keeperColumn(const PitchGrid& pitch, GoalLine goal, double wanted, float lastLineX) {
+    // Far less than a point. An assistant on a whole column puts the keeper on a whole column too, which the rounding
+    // of the sum must not cut down to the one before.
+    constexpr float HAIR = 1e-4f;
     if (goal.beyond(wanted, goal.column) >= 0)
         return goal.column;
     const int column = static_cast<int>(wanted);
     if (goal.beyond(pitch.x(column), lastLineX) > 0)
         return column;
     const float twoBehind = pitch.columnAt(lastLineX + static_cast<float>(2 * goal.outwards) * pitch.cellWidth());
-    return goal.beyond(twoBehind, goal.column) < 0 ? static_cast<int>(twoBehind) : goal.column;
+    return goal.beyond(twoBehind, goal.column) < 0 ? static_cast<int>(twoBehind + HAIR) : goal.column;
 }
 
 /// The entry of a keeper who has been sent off still bears the keeper's code.

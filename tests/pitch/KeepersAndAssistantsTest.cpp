@@ -27,7 +27,8 @@ TEST(Keepers, CoverTheAngleFromBehindTheLastLine) {
         {RIGHT, {36, 17}, 50, false, {52, 17}}, {RIGHT, {36, 17}, 50.5f, false, {52, 17}},
         {RIGHT, {36, 17}, 53, false, {54, 17}}, {RIGHT, {54, 0}, 40, false, {54, 14}},
         {RIGHT, {54, 0}, 40, true, {54, 15}},   {LEFT, {27, 17}, 16, false, {5, 17}},
-        {LEFT, {27, 17}, 4.5f, false, {2, 17}}, {LEFT, {27, 17}, 1, false, {0, 17}},
+        {LEFT, {27, 17}, 4.5f, false, {2, 17}}, {LEFT, {27, 17}, 3, false, {1, 17}},
+        {LEFT, {27, 17}, 5, false, {3, 17}},    {LEFT, {27, 17}, 1, false, {0, 17}},
         {LEFT, {0, 34}, 16, false, {0, 19}},    {LEFT, {10, 17}, 2, false, {0, 17}},
         {LEFT, {27, 0}, 4, false, {2, 15}},
     };
