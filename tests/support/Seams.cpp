@@ -111,6 +111,7 @@ void RecordingHost::displaySimulatorError(const std::string& message) {
 void RecordingHost::displaySimulatorStatus2(const std::string& text, int teamType, int side,
                                             const std::string& paramJson) {
     note([&](HostNotes& notes) { notes.lines.push_back({text, teamType, side, paramJson}); });
+    duringLine();
 }
 
 void RecordingHost::displaySimulatorScore(int home, int away) {
@@ -124,6 +125,7 @@ void RecordingHost::displayPenaltyScore(const PenaltyRow& home, const PenaltyRow
 
 void RecordingHost::displayPlayTimeMinute(int minute, int second, int addMinute, int addSecond) {
     note([&](HostNotes& notes) { notes.clocks.push_back({minute, second, addMinute, addSecond}); });
+    duringClock();
 }
 
 void RecordingHost::displayShowTabGauge(float value) {

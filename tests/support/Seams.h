@@ -147,8 +147,9 @@ public:
     std::string getCachePath() override { return hasCacheFolder ? _cacheFolder : ""; }
 
     bool hasCacheFolder = true;
-    /// What the host does while it shows an error or a score, on the thread that called it.
-    std::function<void()> duringError = [] {}, duringScore = [] {};
+    /// What the host does while it shows an error, a score, the clock or a line of commentary, on the thread that
+    /// called it.
+    std::function<void()> duringError = [] {}, duringScore = [] {}, duringClock = [] {}, duringLine = [] {};
 
 private:
     std::string _cacheFolder;
