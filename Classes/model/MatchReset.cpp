@@ -16,6 +16,8 @@ void leaveMatch() {
     const std::lock_guard lock(TicList::_ticMutex);
     closeGame = true;
     ++matchSerial;
+    TicList::_playHasBegun = false;
+    TicList::_joinFound.reset();
 }
 
 void resetMatchState() {

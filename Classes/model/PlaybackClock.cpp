@@ -119,13 +119,17 @@ int ticReachedAfter(Tenths played) {
     return static_cast<int>(std::min<Tenths>(less(played, ticUnit()) / TIC, TicList::TICSCOUNT));
 }
 
-void setClockAt(int index) {
-    const auto seconds =
-        static_cast<float>(static_cast<float>(index) * MatchCounters::_ticTime * MATCH_SECONDS_PER_TIC);
-    MatchCounters::_matchTime = seconds;
+float matchSecondsAt(int index) {
+    return static_cast<float>(static_cast<float>(index) * MatchCounters::_ticTime * MATCH_SECONDS_PER_TIC);
+}
+
+/// Those that a period has when its fourth official's board is up; otherwise as they stand.
+float addedSecondsAt(int index, float matchSeconds) {
+    float added = MatchCounters::_addTime;
     for (const Period& period : periods())
-        if (period.showsAddedTimeAt(seconds) && index <= period.lastTic)
-            MatchCounters::_addTime = PlayersData::calAddedSeconds(index, period.lastTic);
+        if (period.showsAddedTimeAt(matchSeconds) && index <= period.lastTic)
+            added = PlayersData::calAddedSeconds(index, period.lastTic);
+    return added;
 }
 
 int goalsBefore(int index, TeamType side) {
@@ -143,22 +147,26 @@ std::optional<JoinPoint> PlayersData::calCurrentTicCount(int speed) {
         now - std::clamp(MatchSettings::startTime.load(), now - LONG_AGO_MS, now) - WALK_OUT_MS;
     if (elapsedMs <= 0)
         return std::nullopt;
-
     const int index = ticReachedAfter(elapsedMs * speed / 100);
-    // A match sent again while the kick-off is played does not start it over.
-    if (index <= 0 && TicList::ticCount > 0)
-        return std::nullopt;
-    TicList::currTicInt = TicList::ticCount = std::max(index, 0);
     if (index < 0)
         return std::nullopt;
 
-    setClockAt(index);
-    for (const TeamType side : HOME_THEN_AWAY)
-        MatchCounters::countersOf(side).score = goalsBefore(index, side);
+    const float matchSeconds = matchSecondsAt(index), addedSeconds = addedSecondsAt(index, matchSeconds);
+    return JoinPoint{.tic = index,
+                     .matchSeconds = matchSeconds,
+                     .addedSeconds = addedSeconds,
+                     .clock = calPlayTime(index, matchSeconds, addedSeconds),
+                     .homeScore = goalsBefore(index, TeamType::HOME),
+                     .awayScore = goalsBefore(index, TeamType::AWAY)};
+}
 
-    return JoinPoint{.clock = calPlayTime(index, MatchCounters::_matchTime, MatchCounters::_addTime),
-                     .homeScore = MatchCounters::_homeScore,
-                     .awayScore = MatchCounters::_awayScore};
+void PlayersData::takeJoin(const JoinPoint& join) {
+    TicList::lastTicCount = TicList::ticCount.load();
+    TicList::currTicInt = TicList::ticCount = join.tic;
+    MatchCounters::_matchTime = join.matchSeconds;
+    MatchCounters::_addTime = join.addedSeconds;
+    MatchCounters::_homeScore = join.homeScore;
+    MatchCounters::_awayScore = join.awayScore;
 }
 
 ClockFace PlayersData::calPlayTime(int index, float matchSeconds, float addedSeconds) {

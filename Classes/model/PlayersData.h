@@ -7,8 +7,12 @@ struct ClockFace {
     int minute = 0, second = 0, addMinute = 0, addSecond = 0;
 };
 
-/// What the host is to show a viewer who joins a match under way.
+/// Where a viewer comes into a match under way, and what the host is to show him there.
 struct JoinPoint {
+    /// The first tic that he is shown.
+    int tic = 0;
+    /// The match clock and the period's added time, in match seconds.
+    float matchSeconds = 0, addedSeconds = 0;
     ClockFace clock;
     int homeScore = 0, awayScore = 0;
 };
@@ -18,10 +22,12 @@ class PlayersData {
 public:
     PlayersData() = delete;
 
-    /// Moves the tic indexes, the clock and the score to where the wall clock has brought a match that runs `speed`
-    /// times as fast as usual. None when play has yet to begin. The caller holds `_ticMutex`, and so it is he who tells
-    /// the host, once he has let go of it.
+    /// Where the wall clock has brought a match that runs `speed` times as fast as usual. None while play has yet to
+    /// begin. Changes nothing; the caller holds `_ticMutex`.
     static std::optional<JoinPoint> calCurrentTicCount(int speed);
+    /// Moves the tic indexes, the clock and the score to the join, and has the catch-up begin after the tics already
+    /// played. Whoever calls it tells the host, once he holds no lock.
+    static void takeJoin(const JoinPoint& join);
 
     /// The clock on tic `index`, so many match seconds in, with so many added. The caller holds `_ticMutex`.
     static ClockFace calPlayTime(int index, float matchSeconds, float addedSeconds);

@@ -1,9 +1,11 @@
 #include "model/TicList.h"
 
 #include "model/Lookup.h"
+#include "model/MatchFlags.h"
 #include "model/Squads.h"
 
 #include <algorithm>
+#include <utility>
 
 void TicDeleter::operator()(const tic* copy) const {
     TicList::deleteTic(copy);
@@ -27,6 +29,24 @@ TicCopy TicList::nearestTic(int index) {
     if (_vecTics.empty())
         return TicCopy(new tic);
     return duplicateTic(&_vecTics[std::clamp(index, 0, sizeOf(_vecTics) - 1)]);
+}
+
+bool TicList::beginPlay() {
+    const std::lock_guard lock(_ticMutex);
+    if (closeGame || _joinUntold == matchSerial)
+        return false;
+    _playHasBegun = true;
+    return true;
+}
+
+std::optional<JoinPoint> TicList::takeJoinFound() {
+    const std::lock_guard lock(_ticMutex);
+    return std::exchange(_joinFound, std::nullopt);
+}
+
+bool TicList::isOpeningReadThrough() {
+    const std::lock_guard lock(_ticMutex);
+    return !_vecTics.empty() && _joinUntold != matchSerial;
 }
 
 bool TicList::hasExtraTime() {

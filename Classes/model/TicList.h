@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PlayersData.h"
 #include "model/Tic.h"
 #include "platform/Forever.h"
 
@@ -41,6 +42,25 @@ struct TicList {
     static inline std::atomic<int> ticCount;
     /// Where a late viewer's catch-up begins: the first tic that he has not played. Set by the join.
     static inline std::atomic<int> lastTicCount;
+
+    // Joining late. Until the kick-off the packet reader puts a join in place itself; from then on only the main
+    // thread moves the tic indexes, and a join that a packet finds waits for the main thread's next tic.
+
+    /// Lets play begin, unless the match is closed or a join is still being told: then it is false, and the kick-off
+    /// must try again.
+    static bool beginPlay();
+    /// The join that a packet has found since play began, taken out of the list's keeping.
+    static std::optional<JoinPoint> takeJoinFound();
+    /// Whether the packet that opened the match has been read to its end: its tics are in place, the host has heard
+    /// of its join, and a viewer who plays no tic has had his goal bonuses noted. Nothing may tell the end before.
+    static bool isOpeningReadThrough();
+
+    /// All three under `_ticMutex`: play has begun; the join that a packet has found since; and the `matchSerial` of
+    /// a match whose join the reader has put in place but has yet to tell, or `NO_MATCH`.
+    static inline std::atomic<bool> _playHasBegun;
+    static inline std::optional<JoinPoint>& _joinFound = platform::Forever();
+    static constexpr unsigned NO_MATCH = ~0U;
+    static inline std::atomic<unsigned> _joinUntold = NO_MATCH;
 
     /// A copy of the tic, or null when the list has no such index.
     static TicCopy ticAt(int index);

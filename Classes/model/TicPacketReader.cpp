@@ -90,6 +90,7 @@ struct Outcome {
     /// `playsNoTic`: the match is closed for this viewer from the start, over or skipped.
     bool startsMatch = false, followsWallClock = false, over = false, playsNoTic = false;
     int shownBefore = 0;
+    /// One that the reader has put in place; a join found once play has begun is the main thread's to make.
     std::optional<JoinPoint> join;
 };
 
@@ -128,26 +129,34 @@ std::optional<int> wallClockSpeed() {
 // The match starts on any packet that comes before play has gone past its first tic: not only the first, but also one
 // that the server sends again after a reconnect, while the host still keeps its pre-match view open. The viewer then
 // joins the match where the wall clock has taken it by now.
-void startMatch(Outcome& outcome) {
+void startMatch(Outcome& outcome, unsigned serial) {
     if (MatchSettings::isReplay)
         MatchSettings::startTime = platform::wallClock()->nowMs();
-    if (const std::optional<int> speed = wallClockSpeed()) {
-        outcome.followsWallClock = true;
-        // A viewer who was on time may have played the kick-off already; the catch-up must not book it again.
-        TicList::lastTicCount = TicList::ticCount.load();
-        outcome.join = PlayersData::calCurrentTicCount(*speed);
+    const std::optional<int> speed = wallClockSpeed();
+    outcome.followsWallClock = speed.has_value();
+    const std::optional<JoinPoint> join = speed ? PlayersData::calCurrentTicCount(*speed) : std::nullopt;
+    // The tic timer may be anywhere in the tic it plays; it makes the join itself, from the tic after that one.
+    if (TicList::_playHasBegun) {
+        if (join)
+            TicList::_joinFound = join;
+        return;
     }
+    if (join)
+        PlayersData::takeJoin(*join);
+    outcome.join = join;
     outcome.over = TicList::currTicInt >= TicList::TICSCOUNT;
     startedGame = TicList::currTicInt > 0 && !outcome.over;
     closeGame = outcome.playsNoTic = outcome.over || closedForGood;
+    // Neither the kick-off nor the end may come before the host has heard of this.
+    TicList::_joinUntold = serial;
 }
 
-Outcome setCardData() {
+Outcome setCardData(unsigned serial) {
     Outcome outcome{.startsMatch = TicList::currTicInt == 0, .shownBefore = TicList::currTicInt};
     findPeriodEnds();
     MatchCounters::_ticTime = 1;
     if (outcome.startsMatch)
-        startMatch(outcome);
+        startMatch(outcome, serial);
     // Whichever tic is shown, a whole match is the server's answer to a management change or to a reconnect, and the
     // sender that waits for it may go on. Before the first one, no change can have been sent.
     interruptWaiting = false;
@@ -180,7 +189,7 @@ std::optional<Outcome> swapIn(std::vector<tic>& tics, unsigned serial) {
         // A match sent again begins with the same kick-off, and once play may begin the lists are the main thread's.
         if (isFirstList)
             takeStartingPositions();
-        return setCardData();
+        return setCardData(serial);
     }
     return std::nullopt;
 }
@@ -189,16 +198,22 @@ void report(const Outcome& outcome, unsigned serial) {
     logLine("currTicInt %d", outcome.shownBefore);
     if (outcome.startsMatch)
         logLine("game start");
-    const std::optional<JoinPoint>& join = outcome.join;
-    if (join && serial == matchSerial)
-        Scoreboard::playTime(join->clock.minute, join->clock.second, join->clock.addMinute, join->clock.addSecond);
-    if (join && serial == matchSerial)
+    if (const std::optional<JoinPoint>& join = outcome.join; join && serial == matchSerial) {
+        const ClockFace& clock = join->clock;
+        Scoreboard::playTime(clock.minute, clock.second, clock.addMinute, clock.addSecond);
         Scoreboard::playerScore(join->homeScore, join->awayScore);
+    }
     if (outcome.followsWallClock)
         std::printf("%s (%s, %d) currTicInt:%d, TICSCOUNT:%d\n", GetCurTime().c_str(), "setCardData", __LINE__,
                     TicList::currTicInt.load(), TicList::TICSCOUNT.load());
     if (outcome.over)
         logLine("this game was ended");
+    // The full-time record still pays the goals that he never sees. Nothing will be played, so this is the only time.
+    if (outcome.playsNoTic && serial == matchSerial)
+        PlayersData::noteGoalBonusesBefore(TicList::currTicInt);
+    // A later match's join is its own business.
+    unsigned told = serial;
+    TicList::_joinUntold.compare_exchange_strong(told, TicList::NO_MATCH);
 }
 
 } // namespace
@@ -218,9 +233,6 @@ bool TicPacketReader::parsingJSONDataRapid(const char* text, unsigned serial) {
         return false;
 
     report(*outcome, serial);
-    // The full-time record still pays the goals that he never sees. Nothing will be played, so this is the only time.
-    if (outcome->playsNoTic && serial == matchSerial)
-        PlayersData::noteGoalBonusesBefore(TicList::currTicInt);
     std::printf("%s, %s, %d) End parsingJSONDataRapid\n", GetCurTime().c_str(), READER, __LINE__);
     return true;
 }

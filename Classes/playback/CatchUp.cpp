@@ -1,5 +1,6 @@
 // A viewer who joins late finds the books as they would be had he watched from the start.
 
+#include "model/PlayersData.h"
 #include "pitch/Goalkeepers.h"
 #include "platform/Log.h"
 #include "playback/GameLayer.h"
@@ -36,6 +37,27 @@ void bookSkippedTic(GameLayer& layer, int index) {
 }
 
 } // namespace
+
+bool GameLayer::makeJoinFound() {
+    const std::optional<JoinPoint> join = takeJoinFound();
+    // The wall clock may not have got past the tic just played.
+    if (!join || join->tic <= ticCount)
+        return true;
+    PlayersData::takeJoin(*join);
+    const ClockFace& clock = join->clock;
+    playTime(clock.minute, clock.second, clock.addMinute, clock.addSecond);
+    playerScore(join->homeScore, join->awayScore);
+    logLine("joined again at tic %d", join->tic);
+    if (join->tic < TICSCOUNT) {
+        startedGame = true;
+        return true;
+    }
+    logLine("this game was ended");
+    closeGame = true;
+    // As for any viewer who is left no tic to play.
+    PlayersData::noteGoalBonusesBefore(join->tic);
+    return false;
+}
 
 void GameLayer::catchUp(int index) {
     if (interruptWaiting)

@@ -18,7 +18,7 @@ void stopPlayback(GameLayer& layer) {
 
     layer.unscheduleUpdate();
     for (const auto selector : {&GameLayer::timerCallback, &GameLayer::addPlayTime, &GameLayer::checkPMVstatus,
-                                &GameLayer::firstKickOff, &GameLayer::interruptGauge})
+                                &GameLayer::firstKickOff, &GameLayer::interruptGauge, &GameLayer::endTimeKickOff})
         layer.unschedule(selector);
 }
 
@@ -51,6 +51,9 @@ void GameLayer::blowFinalWhistle(TicStatus lastPlay) {
 }
 
 void GameLayer::endTimeKickOff(float) {
+    // The host asks for the result as soon as it hears the end.
+    if (!m_bFullTime && skipAwaitsItsMatch())
+        return;
     // A match that was being skipped when an error came has already ended, with its popup.
     const bool failed = !m_bFullTime && !alertClose;
     stopPlayback(*this);

@@ -104,6 +104,9 @@ public:
     void callHalfTimeStatsView(float);
     void halfTimeKickOff(float);
     void endTimeKickOff(float);
+    /// At speed 20: true while the skipped match waits, once a second, for the tics that hold its result. After as
+    /// long as a kick-off would wait, the user is told that something is wrong.
+    bool skipAwaitsItsMatch();
     /// Tells the host that the match is over. No popup follows it.
     void reportMatchEnd();
 
@@ -125,6 +128,9 @@ public:
 
     // The steps of a played tic.
 
+    /// Makes the join that a packet has found since play began, from the tic after the last one played. False when it
+    /// finds the match over, and nothing is left to play.
+    bool makeJoinFound();
     /// Enters the tics before `index` in the books, as if the viewer had watched them.
     void catchUp(int index);
     void orderTokens(const PlayedTic& tics);

@@ -1,5 +1,5 @@
-// The two checks that wait for the match data and for the host: one ends in the kick-off, the other finds the match
-// over.
+// The checks that wait for the match data and for the host: one ends in the kick-off, one finds the match over, and
+// one lets a skipped match end once there is a result to give.
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
@@ -64,7 +64,7 @@ void GameLayer::firstKickOff(float) {
 
     const bool noMatch = closeGame, hostIsReady = closePMV;
     logLine("(%s, %d), closeGame:%d, closePMV:%d\n", __func__, __LINE__, noMatch, hostIsReady);
-    if (!noMatch && hostIsReady)
+    if (!noMatch && hostIsReady && beginPlay())
         kickOff(*this);
     else if (tryKickOff > PATIENCE && alertClose)
         reportBadConnection(NetworkErrorCode::REPORT);
@@ -74,11 +74,24 @@ void GameLayer::firstKickOff(float) {
     logLine("request firstKickoff %d", ++tryKickOff);
 }
 
+bool GameLayer::skipAwaitsItsMatch() {
+    if (!alertClose || isOpeningReadThrough())
+        return false;
+    if (tryKickOff > PATIENCE) {
+        reportBadConnection(NetworkErrorCode::REPORT);
+        return false;
+    }
+    // A skip has no kick-off to try; it tries its end instead, as often and as long.
+    logLine("the skipped match waits for its tics %d", ++tryKickOff);
+    schedule(&GameLayer::endTimeKickOff, 1);
+    return true;
+}
+
 void GameLayer::checkPMVstatus(float) {
     if (!m_bScheduleCheckPMVStatus)
         return;
     logLine("was the Pre Match View closed?");
-    if (!closePMV || currTicInt == 0)
+    if (!closePMV || currTicInt == 0 || !isOpeningReadThrough())
         return;
 
     m_bScheduleCheckPMVStatus = false;

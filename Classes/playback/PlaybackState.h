@@ -4,7 +4,8 @@
 struct PlaybackState {
     /// The seconds gathered towards the next tic, the next step of the clock and the next sparkle.
     float ticTimeAccumulator = 0, playTimeAccumulator = 0, sparkleTimeAccumulator = 0;
-    /// How often the kick-off has been tried; how far the gauge of a pending change has crept.
+    /// How often the kick-off, or the end of a skipped match, has been tried; how far the gauge of a pending change
+    /// has crept.
     int tryKickOff = 0, interruptGaugeStep = 0;
     /// The home side's tokens are drawn over the away side's.
     bool homeSpriteUp = true;

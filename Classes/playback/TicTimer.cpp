@@ -131,7 +131,7 @@ void GameLayer::timerCallback(float seconds) {
     if (ticTimeAccumulator <= ticLength() + seconds)
         return;
     ticTimeAccumulator = 0;
-    if (closeGame)
+    if (closeGame || !makeJoinFound())
         return;
 
     const int index = ticCount;

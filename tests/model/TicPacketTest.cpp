@@ -153,6 +153,7 @@ TEST_F(TicPacket, APacketSentAgainDuringTheKickOffLetsItRun) {
     startTime = clock.nowMs();
     ASSERT_TRUE(read(packet()));
     // The kick-off is being played when the match comes again, half a second after the teams have walked out.
+    ASSERT_TRUE(beginPlay());
     ticCount = 1;
     clock.advance(8'500);
     ASSERT_TRUE(read(secondPacket()));

@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 using enum TicStatus;
 using standin::Status;
 using testing::ElementsAre;
@@ -127,6 +129,8 @@ TEST(WholeMatch, AtSpeedTwentyItIsSkippedUnlessAnErrorEndsItFirst) {
         viewing.information.speed = 20;
         ASSERT_TRUE(viewing.setUp());
         MatchSettings::closePMV = true;
+        // The result that the end hands over is in the match's packet.
+        ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
         if (fails)
             ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
         Viewing::run(3.1f);
@@ -262,24 +266,51 @@ TEST(LateViewer, TheInjuryOfTheLastSkippedTicCountsOnce) {
     EXPECT_EQ(Squads::_playerSkill.at(Squads::mySquad().ids[5]).front(), static_cast<int>(fit * 0.7));
 }
 
+/// How a viewer comes to tic 40: by opening the match there, or on time and sent the match again by a reconnect.
+enum class Arrival { JOINED, RESENT_AFTER_THE_KICK_OFF, RESENT_WHILE_IT_IS_PLAYED };
+
 TEST(LateViewer, SentTheMatchAgainDuringTheKickOffKeepsTheBooksOfOneWhoJoinedThere) {
     static constexpr int JOINED = 40;
-    const auto booksAfterJoining = [](const standin::Match& match, bool resent) {
+    const auto booksAfterJoining = [](const standin::Match& match, Arrival arrival) {
         Viewing viewing(match);
         viewing.joinAt(JOINED);
         const std::int64_t late = viewing.information.startTime;
-        if (resent) {
-            // He was on time, and the kick-off has been played when a reconnect brings the match again.
-            viewing.information.startTime = viewing.clock.nowMs();
-            EXPECT_TRUE(viewing.kickOff() && Viewing::playUntil(0));
+        const std::string packet = standin::ticPacket(viewing.servers.match().tics);
+        // Once play has begun, the tic timer alone moves the play on: the packet only leaves it the join.
+        const auto readAgain = [&] {
             MatchSettings::startTime = late;
-            EXPECT_TRUE(
-                TicPacketReader::parsingJSONDataRapid(standin::ticPacket(viewing.servers.match().tics).c_str()));
-        } else {
+            const auto playback = [] {
+                return std::tuple(TicList::currTicInt.load(), TicList::ticCount.load(), startedGame.load(),
+                                  MatchCounters::_matchTime.load());
+            };
+            const auto before = playback();
+            EXPECT_TRUE(TicPacketReader::parsingJSONDataRapid(packet.c_str()));
+            EXPECT_EQ(playback(), before);
+        };
+        if (arrival == Arrival::JOINED) {
             EXPECT_TRUE(viewing.kickOff());
+        } else {
+            viewing.information.startTime = viewing.clock.nowMs();
+            EXPECT_TRUE(viewing.kickOff());
+            if (arrival == Arrival::RESENT_AFTER_THE_KICK_OFF) {
+                EXPECT_TRUE(Viewing::playUntil(0));
+                readAgain();
+            } else {
+                // Between the kick-off's books and its end, from inside the host's first line of it.
+                viewing.host.duringLine = [&, once = true]() mutable {
+                    if (std::exchange(once, false))
+                        readAgain();
+                };
+                EXPECT_TRUE(Viewing::playUntil(0));
+                EXPECT_FALSE(viewing.host.notes().lines.empty());
+            }
         }
+        // However he came, tic 40 is the first that he is shown after the kick-off.
+        EXPECT_TRUE(Viewing::runUntil([] { return TicList::currTicInt > 0; }));
         EXPECT_EQ(TicList::currTicInt, JOINED);
         EXPECT_TRUE(Viewing::playUntil(JOINED + 2));
+        const std::array<int, 4> clock = viewing.host.notes().clocks.back();
+        EXPECT_GE(clock[0] * 60 + clock[1], static_cast<int>(JOINED * 16.6f));
         return std::tuple(Books(viewing.layer()), Squads::_playerSkill, Squads::_mapPlayersHealth,
                           Squads::_vecMyTeamPlayerID);
     };
@@ -289,16 +320,64 @@ TEST(LateViewer, SentTheMatchAgainDuringTheKickOffKeepsTheBooksOfOneWhoJoinedThe
     echoedAtKickOff.tics[0].change = standin::Change{.substitutions = {{.out = 4, .in = 13}}};
     for (const standin::Match& match : {standin::generateMatch(), echoedAtKickOff}) {
         SCOPED_TRACE(match.tics[0].change ? "a substitution at the kick-off" : "a plain kick-off");
-        const auto [joined, joinedSkills, joinedStamina, joinedIds] = booksAfterJoining(match, false);
-        const auto [resent, resentSkills, resentStamina, resentIds] = booksAfterJoining(match, true);
-        EXPECT_EQ(resent.teams, joined.teams);
-        EXPECT_EQ(resent.ratings, joined.ratings);
-        EXPECT_EQ(resentSkills, joinedSkills);
-        EXPECT_EQ(resentIds, joinedIds);
-        // An echo that is played comes after the books of its tic, one that is caught up on before them. The two men
-        // exchanged at the kick-off share out its stamina differently either way.
-        if (!match.tics[0].change)
-            EXPECT_EQ(resentStamina, joinedStamina);
+        const auto [joined, joinedSkills, joinedStamina, joinedIds] = booksAfterJoining(match, Arrival::JOINED);
+        for (const Arrival arrival : {Arrival::RESENT_AFTER_THE_KICK_OFF, Arrival::RESENT_WHILE_IT_IS_PLAYED}) {
+            SCOPED_TRACE(arrival == Arrival::RESENT_AFTER_THE_KICK_OFF ? "after" : "while it is played");
+            const auto [resent, resentSkills, resentStamina, resentIds] = booksAfterJoining(match, arrival);
+            EXPECT_EQ(resent.teams, joined.teams);
+            EXPECT_EQ(resent.ratings, joined.ratings);
+            EXPECT_EQ(resentSkills, joinedSkills);
+            EXPECT_EQ(resentIds, joinedIds);
+            // An echo that is played comes after the books of its tic, one that is caught up on before them. The two
+            // men exchanged at the kick-off share out its stamina differently either way.
+            if (!match.tics[0].change)
+                EXPECT_EQ(resentStamina, joinedStamina);
+        }
+    }
+}
+
+TEST(LateViewer, TheHostIsLeftWithTheScoreOfAGoalThatCameWhileItShowedTheClock) {
+    for (const bool resent : {true, false}) {
+        SCOPED_TRACE(resent ? "sent again after the kick-off" : "a first packet after the pre-match view is closed");
+        HeldCall busyHost;
+        Viewing viewing;
+        const std::vector<standin::Tic> tics = viewing.servers.match().tics;
+        int goal = 0;
+        for (int index = 1; index < sizeOf(tics) && goal == 0; ++index)
+            if (tics[index].curr == Status::CONNECT_GOAL_IN && viewing.joinAt(index) == index)
+                goal = index;
+        ASSERT_GT(goal, 0);
+        // The clock that a packet brings is shown on the reader's thread, slowly; the main thread plays on meanwhile.
+        viewing.host.duringClock = [&] { busyHost.enter(); };
+        std::atomic<bool> read = false;
+        std::thread reader;
+        if (resent) {
+            const std::int64_t late = std::exchange(viewing.information.startTime, viewing.clock.nowMs());
+            ASSERT_TRUE(viewing.kickOff() && Viewing::playUntil(0));
+            MatchSettings::startTime = late;
+            reader = std::thread([packet = standin::ticPacket(tics), serial = matchSerial.load(), &read] {
+                TicPacketReader::parsingJSONDataRapid(packet.c_str(), serial);
+                read = true;
+            });
+        } else {
+            ASSERT_TRUE(viewing.setUp());
+            MatchSettings::actualStart = MatchSettings::closePMV = true;
+        }
+        ASSERT_TRUE(eventually([&] { return busyHost.isHolding() || read; }));
+        Viewing::run(5);
+        busyHost.release();
+        if (reader.joinable())
+            reader.join();
+
+        ASSERT_TRUE(Viewing::playUntil(goal + 2));
+        Viewing::run(1);
+        const auto goalsBy = [&](standin::Side side) {
+            return static_cast<int>(std::count_if(tics.begin(), tics.begin() + goal + 1, [side](const standin::Tic& t) {
+                return t.curr == Status::CONNECT_GOAL_IN && t.attack == side;
+            }));
+        };
+        EXPECT_EQ(viewing.host.notes().scores.back(),
+                  std::pair(goalsBy(standin::Side::Home), goalsBy(standin::Side::Away)));
     }
 }
 

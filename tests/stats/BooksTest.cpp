@@ -200,6 +200,29 @@ TEST(LateViewer, EarnsTheGoalBonusesOfTheTicsThatHeSkipped) {
     EXPECT_EQ(paidRatings(false, shown).second, late);
 }
 
+/// The ratings that my players have once the goals of tics 1 to `shown` − 1 are paid for. My side plays at home. A
+/// goal pays its scorer 2, in its own tic, and the man who passed to him 1.
+std::map<int, float> paidForGoalsBefore(int shown, const std::vector<standin::Tic>& tics) {
+    using standin::Side, standin::Status;
+    std::map<int, float> paid = Squads::_mapPlayersRate;
+    const auto earn = [&](int index, float amount) { paid[Squads::_vecMyTeamPlayerID.at(index)] += amount; };
+    for (int t = 1; t < shown; ++t) {
+        const standin::Tic &before = tics[t - 1], &now = tics[t];
+        if (before.attack == Side::Home && now.next == Status::CONNECT_GOAL_IN && before.bi != now.bi)
+            earn(before.bi, 1);
+        if (before.attack == Side::Home && now.curr == Status::CONNECT_GOAL_IN)
+            earn(before.bi, 2);
+    }
+    return paid;
+}
+
+void expectPaidAndBest(const std::map<int, float>& paid) {
+    const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
+    EXPECT_EQ(Squads::_mapPlayersRate, paid);
+    if (record.home.at(0).score > record.away.at(0).score)
+        EXPECT_EQ(paid.at(record.home.at(0).bestPlayerId), std::ranges::max(paid | std::views::values));
+}
+
 TEST(ViewerWhoPlaysNoTic, IsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
     using standin::Side, standin::Status;
     const struct {
@@ -231,23 +254,54 @@ TEST(ViewerWhoPlaysNoTic, IsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
         ASSERT_TRUE(closeGame);
         ASSERT_EQ(shown == TicList::TICSCOUNT, finished);
 
-        // My side plays at home. A goal pays its scorer 2, in its own tic, and the man who passed to him 1.
-        std::map<int, float> expected = Squads::_mapPlayersRate;
-        const auto earn = [&](int index, float amount) { expected[Squads::_vecMyTeamPlayerID.at(index)] += amount; };
-        for (int t = 1; t < shown; ++t) {
-            const standin::Tic &before = tics[t - 1], &now = tics[t];
-            if (before.attack == Side::Home && now.next == Status::CONNECT_GOAL_IN && before.bi != now.bi)
-                earn(before.bi, 1);
-            if (before.attack == Side::Home && now.curr == Status::CONNECT_GOAL_IN)
-                earn(before.bi, 2);
+        const std::map<int, float> paid = paidForGoalsBefore(shown, tics);
+        ASSERT_NE(paid, Squads::_mapPlayersRate);
+        for (int request = 0; request < 2; ++request)
+            expectPaidAndBest(paid);
+    }
+}
+
+TEST(ViewerWhoPlaysNoTic, HearsOfTheEndOnlyOnceThePacketThatBringsItHasBeenReadThrough) {
+    const struct {
+        const char* way;
+        int speed;
+        /// What keeps the packet from being read through: the host shows its clock slowly, or it comes late.
+        bool slowClock, lateServer, released;
+    } ways[] = {
+        {"opens a finished match", 1, true, false, true},
+        {"skips it, and the host is slow", 20, true, false, true},
+        {"skips it, and the server is slow", 20, false, true, true},
+        {"skips it, and the server never answers", 20, false, true, false},
+    };
+    for (const auto& [way, speed, slowClock, lateServer, released] : ways) {
+        SCOPED_TRACE(way);
+        HeldCall busyHost;
+        Viewing viewing;
+        viewing.information.speed = speed;
+        viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;
+        if (slowClock)
+            viewing.host.duringClock = [&] { busyHost.enter(); };
+        if (lateServer)
+            viewing.servers.misbehave({standin::Step::Login, standin::Mishap::Hold});
+        ASSERT_TRUE(viewing.setUp());
+        MatchSettings::closePMV = true;
+        ASSERT_TRUE(!slowClock || eventually([&] { return busyHost.isHolding(); }));
+
+        // The finished match's check runs once a second, and the skip's end is due after 3.2 s.
+        Viewing::run(5);
+        EXPECT_EQ(viewing.host.notes().ends, 0);
+        if (!released) {
+            Viewing::run(30);
+            EXPECT_EQ(viewing.host.notes().ends, 0);
+            EXPECT_THAT(viewing.host.notes().errors, testing::ElementsAre("Connection Bad"));
+            continue;
         }
-        ASSERT_NE(expected, Squads::_mapPlayersRate);
-        for (int request = 0; request < 2; ++request) {
-            const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
-            EXPECT_EQ(Squads::_mapPlayersRate, expected);
-            if (record.home.at(0).score > record.away.at(0).score)
-                EXPECT_EQ(expected.at(record.home.at(0).bestPlayerId), std::ranges::max(expected | std::views::values));
-        }
+        busyHost.release();
+        viewing.servers.release();
+        ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
+        ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::ends) > 0; }, 5));
+        EXPECT_EQ(TicList::currTicInt, TicList::TICSCOUNT);
+        expectPaidAndBest(paidForGoalsBefore(TicList::TICSCOUNT, viewing.servers.match().tics));
     }
 }
 

@@ -15,6 +15,15 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
+void HeldCall::enter() {
+    if (std::this_thread::get_id() == _free)
+        return;
+    _holding = true;
+    while (!_released)
+        std::this_thread::sleep_for(1ms);
+    _holding = false;
+}
+
 std::int64_t TestClock::nowMs() {
     const std::lock_guard lock(_mutex);
     return _base + duration_cast<milliseconds>((steady_clock::now() - _baseTakenAt) * _rate).count();

@@ -7,11 +7,13 @@
 #include "platform/Random.h"
 #include "startup/Host.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <random>
+#include <thread>
 #include <vector>
 
 /// Waits, in real time, for another thread to make `condition` true. False when it has not within half a minute.
@@ -34,6 +36,24 @@ private:
     std::int64_t _base = 1'778'850'000'000; // An afternoon in May.
     std::chrono::steady_clock::time_point _baseTakenAt;
     int _rate = 0;
+};
+
+/// A host that is busy elsewhere: whichever thread but the one that made it comes in waits until it is let go.
+///
+///     HeldCall slowClock;               // made before the viewer, so that it outlives his threads
+///     viewing.host.duringClock = [&] { slowClock.enter(); };
+class HeldCall {
+public:
+    ~HeldCall() { release(); }
+
+    void enter();
+    /// Some thread waits in it now.
+    bool isHolding() const { return _holding; }
+    void release() { _released = true; }
+
+private:
+    const std::thread::id _free = std::this_thread::get_id();
+    std::atomic<bool> _holding = false, _released = false;
 };
 
 /// Repeatable draws, of which the next few can be dictated.

@@ -80,7 +80,7 @@ bool Viewing::setUp() {
 bool Viewing::kickOff() {
     if (!setUp())
         return false;
-    if (!eventually([] { return TicList::ticAt(0) || !MatchFlags::alertClose; }))
+    if (!eventually([] { return TicList::isOpeningReadThrough() || !MatchFlags::alertClose; }))
         return false;
     MatchSettings::actualStart = MatchSettings::closePMV = true;
     return runUntil([] { return !MatchFlags::m_bScheduleFirstKickOff; }, 5) && !closeGame;
@@ -92,7 +92,7 @@ void Viewing::end() {
     _launched = false;
 }
 
-void Viewing::joinAt(int index) {
+int Viewing::joinAt(int index) {
     // Stoppages make the way from the clock to the tic crooked, so the viewer's own reckoning is searched.
     const std::string packet = standin::ticPacket(servers.match().tics);
     const auto landsOn = [&](std::int64_t lateByMs) {
@@ -109,9 +109,11 @@ void Viewing::joinAt(int index) {
         const std::int64_t middle = (early + late) / 2;
         (landsOn(middle) < index ? early : late) = middle;
     }
+    const int landed = landsOn(late);
     resetMatchState();
     host.forget();
     information.startTime = clock.nowMs() - late;
+    return landed;
 }
 
 bool Viewing::frame(float seconds) {

@@ -38,8 +38,9 @@ public:
     /// Ends the engine; `launch` may then start it again.
     void end();
 
-    /// Sets the start time so that the viewer joins on this tic, or the first after it that a join can land on.
-    void joinAt(int index);
+    /// Sets the start time so that the viewer joins on this tic, or the first after it that a join can land on, which
+    /// it returns.
+    int joinAt(int index);
 
     /// One undrawn frame. False once the director has ended.
     static bool frame(float seconds = FRAME);
