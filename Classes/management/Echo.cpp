@@ -150,17 +150,8 @@ void GameLayer::interruptStatus(int index, bool live) {
                 __LINE__, index, static_cast<int>(echo->changeTacticsTeam), static_cast<int>(myTeamType.load()));
     commitTacticsAndRoles(*echo);
 
-    // The opponent's change is no answer to mine, which is still on its way.
-    const bool mineStillPending = interruptGaugeOn && concerns(*echo, otherTeamType) && !concerns(*echo, myTeamType);
-    if (!mineStillPending)
-        setTestMap();
     if (live)
         schedule(&GameLayer::timerCallback);
-    // A skipped echo is news to the host only when it answers the change it waits on, which lies after the tic on which
-    // that change was sent: a match sent again before the kick-off joins the play where it stands, which may be past
-    // the answer. An echo of an earlier change is no answer.
-    const bool answersPending = interruptGaugeOn && index > interruptSentAt;
-    if (!mineStillPending && (live || answersPending))
-        interruptCondition(InterruptState::APPLIED);
+    settleByEcho(index, live, concerns(*echo, otherTeamType) && !concerns(*echo, myTeamType));
     logStamp(__func__, __LINE__);
 }

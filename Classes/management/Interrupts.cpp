@@ -8,9 +8,13 @@
 #include "net/GameServerLink.h"
 #include "net/Patience.h"
 #include "net/SocketCreate.h"
+#include "platform/Forever.h"
 #include "platform/Log.h"
 #include "startup/ErrorPopup.h"
 #include "startup/XBridge.h"
+
+#include <mutex>
+#include <optional>
 
 using platform::logLine;
 
@@ -26,6 +30,54 @@ const char* logTextOf(InterruptState state) {
     case InterruptState::FAILED: break;
     }
     return "interrupt failed";
+}
+
+/// Orders a change's flags with what the host hears of them, and is held while the host is told: a host that sent a
+/// change from inside that call-back would wait on itself. Taken before the per-player lock, never under it or the tic
+/// lock.
+std::mutex& changeMutex() {
+    static std::mutex& mutex = platform::Forever();
+    return mutex;
+}
+
+/// Settles the flags and tells the host, with `changeMutex` held.
+void settle(InterruptState state) {
+    // The host hears last, so that whatever it asks for in its call-back already agrees with the state.
+    logLine("%s", logTextOf(state));
+    interruptWaiting = interruptGaugeOn = state == InterruptState::PENDING;
+    if (state == InterruptState::FAILED)
+        LineUps::resetEditableCopies();
+    XBridge::interruptCondition(state);
+}
+
+/// The change is pending from the tic shown now, and the host hears so, in one step. Returns that tic.
+int markPending() {
+    const std::lock_guard lock(changeMutex());
+    // An echo in the tic shown now, or before it, is no answer to this change.
+    const int shown = TicList::currTicInt;
+    interruptSentAt = shown;
+    settle(InterruptState::PENDING);
+    return shown;
+}
+
+struct EchoVerdict {
+    bool refreshesCopies, reportsApplied;
+};
+
+/// What an echo played on tic `index` does, with a change pending since tic `sentAt`, or none.
+EchoVerdict verdictOn(int index, bool live, bool onlyTheOpponents, std::optional<int> sentAt) {
+    const bool pending = sentAt.has_value();
+    // The opponent's change is no answer to mine, which is still on its way; nor is an echo on the tic that was shown
+    // when mine was sent, since the server answers in a later one.
+    if (live) {
+        const bool mineStillPending = pending && (onlyTheOpponents || index <= *sentAt);
+        return {!mineStillPending, !mineStillPending};
+    }
+    // A skipped echo is news to the host only when it answers the change it waits on, which lies after the tic on which
+    // that change was sent: a match sent again before the kick-off joins the play where it stands, which may be past
+    // the answer. An echo of an earlier change is no answer, though it still brings the copies up to date.
+    const bool mineStillPending = pending && onlyTheOpponents;
+    return {!mineStillPending, !mineStillPending && pending && index > *sentAt};
 }
 
 bool canBeMade(const TeamSheet& wanted) {
@@ -117,10 +169,7 @@ void Interrupts::setInterruptData(const std::vector<int>& formation, const std::
         interruptCondition(InterruptState::FAILED);
         return;
     }
-    // An echo in the tic shown now, or before it, is no answer to this change.
-    const int shown = TicList::currTicInt;
-    interruptSentAt = shown;
-    interruptCondition(InterruptState::PENDING);
+    const int shown = markPending();
     if (std::optional<std::string> command = prepareCommand(wanted, shown))
         Delivery(std::move(*command), match).sendAndAwaitAnswer();
     else
@@ -128,10 +177,18 @@ void Interrupts::setInterruptData(const std::vector<int>& formation, const std::
 }
 
 void Interrupts::interruptCondition(InterruptState state) {
-    // The host hears last, so that whatever it asks for in its call-back already agrees with the state.
-    logLine("%s", logTextOf(state));
-    interruptWaiting = interruptGaugeOn = state == InterruptState::PENDING;
-    if (state == InterruptState::FAILED)
-        LineUps::resetEditableCopies();
-    XBridge::interruptCondition(state);
+    const std::lock_guard lock(changeMutex());
+    settle(state);
+}
+
+void Interrupts::settleByEcho(int index, bool live, bool onlyTheOpponents) {
+    // A change sent meanwhile lands wholly before the verdict, which then knows of it, or wholly after the host has
+    // heard the verdict.
+    const std::lock_guard lock(changeMutex());
+    const std::optional<int> sentAt = interruptGaugeOn ? std::optional<int>(interruptSentAt) : std::nullopt;
+    const EchoVerdict verdict = verdictOn(index, live, onlyTheOpponents, sentAt);
+    if (verdict.refreshesCopies)
+        LineUps::setTestMap();
+    if (verdict.reportsApplied)
+        settle(InterruptState::APPLIED);
 }

@@ -6,6 +6,9 @@
 enum class InterruptState : int { NO_CHANGE = -1, PENDING = 0, APPLIED = 1, FAILED = 2 };
 
 /// Carries the manager's changes to the game server.
+///
+/// What becomes of a change and what the host hears of it are settled together, under a lock of their own, so that a
+/// change being sent and an echo being played cannot cross: each sees the other wholly done or not begun.
 struct Interrupts {
     /// Sends what differs from the editable copies; an empty list changes nothing of its kind. Blocks the calling host
     /// thread until the change is refused, answered or given up.
@@ -13,4 +16,7 @@ struct Interrupts {
                                  const std::vector<int>& roles);
     /// Tells the host, and settles the flags. A failure also restores the editable copies.
     static void interruptCondition(InterruptState state);
+    /// Settles what an echo played on this tic, whether it shows (`live`) or is caught up on, means for the editable
+    /// copies and the pending change. `onlyTheOpponents`: the echo changes nothing of my team's.
+    static void settleByEcho(int index, bool live, bool onlyTheOpponents);
 };

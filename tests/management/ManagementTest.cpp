@@ -182,6 +182,35 @@ TEST_F(Management, TheOpponentsChangeDoesNotSettleMine) {
     EXPECT_TRUE(playUntilSettled());
 }
 
+TEST_F(Management, AChangeSentWhileAnEchoOfMineIsPlayedWaitsForItsOwnAnswer) {
+    // The echo of a substitution that the host has already heard of is being played, and the manager confirms his
+    // tactics in the middle of it: while its commentary is on the host's screen.
+    servers.misbehave({standin::Step::Management, Mishap::Hold});
+    const int echo = stage({{INTERRUPT_PLAY}});
+    editTic(echo, [](tic& earlier) { earlier.icp = {{HOME, 12, 5}}; });
+    std::future<void> call;
+    host.duringLine = [&] {
+        if (TicList::currTicInt != echo || call.valid())
+            return;
+        call = confirm({{}, BOLD_TACTICS});
+        ASSERT_TRUE(eventually([&] { return !states().empty(); }));
+    };
+    ASSERT_TRUE(playUntil(echo));
+    host.duringLine = [] {};
+
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_TRUE(interruptWaiting);
+    EXPECT_FALSE(isDone(call));
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+
+    servers.release();
+    call.wait();
+    ASSERT_TRUE(playUntilSettled());
+    EXPECT_GT(TicList::currTicInt, echo);
+    EXPECT_THAT(states(), ElementsAre(0, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+}
+
 TEST_F(Management, WhatCannotBeSentIsRefused) {
     confirm({LineUps::getFormationVector(), LineUps::getTacticsVector()}).wait();
     EXPECT_THAT(states(), ElementsAre(0, -1));
