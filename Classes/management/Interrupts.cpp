@@ -181,6 +181,12 @@ void Interrupts::interruptCondition(InterruptState state) {
     settle(state);
 }
 
+void Interrupts::failAwaitedChange() {
+    const std::lock_guard lock(changeMutex());
+    if (interruptWaiting)
+        settle(InterruptState::FAILED);
+}
+
 void Interrupts::settleByEcho(int index, bool live, bool onlyTheOpponents) {
     // A change sent meanwhile lands wholly before the verdict, which then knows of it, or wholly after the host has
     // heard the verdict.

@@ -16,6 +16,8 @@ struct Interrupts {
                                  const std::vector<int>& roles);
     /// Tells the host, and settles the flags. A failure also restores the editable copies.
     static void interruptCondition(InterruptState state);
+    /// A change that still waits for the server's answer counts as failed.
+    static void failAwaitedChange();
     /// Settles what an echo played on this tic, whether it shows (`live`) or is caught up on, means for the editable
     /// copies and the pending change. `onlyTheOpponents`: the echo changes nothing of my team's.
     static void settleByEcho(int index, bool live, bool onlyTheOpponents);

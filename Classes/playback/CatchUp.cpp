@@ -60,8 +60,7 @@ bool GameLayer::makeJoinFound() {
 }
 
 void GameLayer::catchUp(int index) {
-    if (interruptWaiting)
-        interruptCondition(InterruptState::FAILED);
+    failAwaitedChange();
     const int first = lastTicCount;
     for (int skipped = first; skipped < index; ++skipped)
         bookSkippedTic(*this, skipped);
