@@ -2,7 +2,8 @@
 
 #include <atomic>
 
-// How the main, parser, connection and host threads coordinate. Each flag stands alone.
+// How the main, parser, connection and host threads coordinate. Each flag stands alone, but for a management change's
+// state, which the management code settles together with what the host hears of it (`management/Interrupts.cpp`).
 
 /// There is no match to play: none yet, or it is over, or an error has stopped it.
 inline std::atomic<bool> closeGame = true;
