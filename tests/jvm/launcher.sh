@@ -2,6 +2,7 @@
 # What a user of the build in folder $1 gets: the library's exports, and the desktop host without a display.
 set -euo pipefail
 build=$1
+root=$(cd "$(dirname "$0")/../.." && pwd)
 
 fail() {
     echo "$1" >&2
@@ -22,3 +23,8 @@ exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatch
 expect 0 'The match was over' --late 100000
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 expect 2 '--speed takes a whole number' --speed 0
+expect 2 'There is no option --fast' --fast
+
+statuses=$("$root/play" --help | tr -s ' \n' ' ')
+[[ $statuses == *"1 when the build or the match failed, and 2 after a mistake in the options."* ]] ||
+    fail "The help tells other exit statuses than these: $statuses"
