@@ -9,9 +9,9 @@ fail() {
     exit 1
 }
 
-# expect STATUS PATTERN ARGUMENT...
+# expect STATUS PATTERN ARGUMENT... leaves what was printed in $output.
 expect() {
-    local output status=0
+    local status=0
     output=$("$build/bin/standin-host" "${@:3}" 2>&1) || status=$?
     [[ $status == "$1" && $output =~ $2 ]] || fail "${*:3}: exit status $status after: $output"
     [[ $output != *"web server call"* ]] || fail "${*:3}: the library's log reached the terminal"
@@ -20,7 +20,12 @@ expect() {
 exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatchviewer.so" | grep -v ^Java_com_quillomar_)
 [[ $exports == JNI_OnLoad ]] || fail "The library exports: $exports"
 
-expect 0 'The match was over' --late 100000
+record='Full time: .*Player of the match: '
+expect 0 "The match was over when it was opened\..*$record" --late 100000
+expect 0 "The match was skipped after it had ended\..*$record" --speed 20 --late 100000
+expect 0 'The match was skipped\.' --speed 20
+[[ $output != *"Full time"* ]] || fail "A skip from the kick-off knows no result, yet: $output"
+
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 expect 2 '--speed takes a whole number' --speed 0
 expect 2 'There is no option --fast' --fast

@@ -2,7 +2,6 @@ package com.quillomar.test;
 
 import static java.nio.charset.StandardCharsets.UTF_8;
 
-import com.quillomar.host.Competition;
 import com.quillomar.host.Options;
 import com.quillomar.host.Terminal;
 import com.quillomar.model.CommentaryLine;
@@ -34,8 +33,7 @@ public final class TextTest {
             match.leagueType = 0;
             match.matchName = "결승 🏆";
             ByteArrayOutputStream printed = new ByteArrayOutputStream();
-            Terminal terminal = new Terminal(new PrintStream(printed, true, UTF_8), match.fixture,
-                    Competition.of(Options.parse()));
+            Terminal terminal = new Terminal(new PrintStream(printed, true, UTF_8), match.fixture, Options.parse());
             SimulatorActivity.addListener(terminal);
             match.kickOff();
             Expect.that(match.lines.get(0).contains("결승 🏆"), "the match's name comes back in " + match.lines);

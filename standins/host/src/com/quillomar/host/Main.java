@@ -47,7 +47,7 @@ public final class Main {
 
     private static boolean watch(Options options, Fixture fixture) throws IOException {
         FrontEnd frontEnd = hasDisplay() ? MatchWindow.create(options, fixture)
-                                         : new Terminal(CONSOLE, fixture, Competition.of(options));
+                                         : new Terminal(CONSOLE, fixture, options);
         return new Viewer(options).show(fixture, frontEnd);
     }
 

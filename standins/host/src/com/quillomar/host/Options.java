@@ -6,6 +6,9 @@ import java.util.List;
 
 /** The command line. {@code ./play --help} describes it. */
 public final class Options {
+    /** At this speed the library skips the match: it shows no play, only the end. */
+    private static final int SKIP = 20;
+
     public int seed = 622, speed = 1, secondsLate, gameNumber = 1;
     public String language = "en";
     public boolean replay, extraTime, away;
@@ -22,6 +25,10 @@ public final class Options {
         if (options.replay && options.secondsLate > 0)
             throw new IllegalArgumentException("A replay always starts at the kick-off: --late does not go with it.");
         return options;
+    }
+
+    public boolean skips() {
+        return speed == SKIP;
     }
 
     public boolean isKorean() {

@@ -13,15 +13,17 @@ import java.util.stream.Collectors;
 public final class Terminal implements FrontEnd {
     private final PrintStream out;
     private final Fixture fixture;
+    private final Options options;
     private final Competition competition;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
     private volatile boolean kickedOff;
 
-    public Terminal(PrintStream out, Fixture fixture, Competition competition) {
+    public Terminal(PrintStream out, Fixture fixture, Options options) {
         this.out = out;
         this.fixture = fixture;
-        this.competition = competition;
+        this.options = options;
+        competition = Competition.of(options);
     }
 
     @Override
@@ -75,10 +77,11 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onFullTime() {
-        if (kickedOff)
+        Ending ending = Ending.of(options, kickedOff, clock);
+        if (!ending.note.isEmpty())
+            report(ending.note);
+        if (ending.knowsResult())
             printRecord("Full time", Queries.record(true));
-        else
-            report(NOT_PLAYED);
         SimulatorActivity.endDirector();
     }
 
