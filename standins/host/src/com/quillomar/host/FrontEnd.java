@@ -4,9 +4,6 @@ import com.quillomar.simulator.MatchListener;
 
 /** Shows the match to the user, and ends the director when the user has seen enough. */
 public interface FrontEnd extends MatchListener {
-    /** In place of the statistics, which the library keeps only for a match that it plays. */
-    String NOT_PLAYED = "The match was over before it could be shown.";
-
     /** From now on the director can be paused and ended; the start forgets what was asked of it before. */
     void onEngineStarted();
 

@@ -3,6 +3,7 @@ package com.quillomar.host.window;
 import static javax.swing.SwingUtilities.invokeLater;
 
 import com.quillomar.host.Competition;
+import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
 import com.quillomar.host.FrontEnd;
 import com.quillomar.host.Options;
@@ -30,6 +31,7 @@ import javax.swing.Timer;
 public final class MatchWindow implements FrontEnd {
     private static final int SIDE_WIDTH = 580, REFRESH_MS = 500;
 
+    private final Options options;
     private final boolean isReplay;
     private final Library library = new Library();
     private final Dugout dugout = new Dugout(library);
@@ -42,7 +44,7 @@ public final class MatchWindow implements FrontEnd {
     private final LineUpPage lineUp;
     private final TeamBoard opponents;
     private final Controls controls;
-    private boolean kickedOff;
+    private boolean kickedOff, clockHeard;
 
     public static MatchWindow create(Options options, Fixture fixture) {
         System.setProperty("awt.useSystemAAFontSettings", "on");
@@ -53,6 +55,7 @@ public final class MatchWindow implements FrontEnd {
     private MatchWindow(Options options, Fixture fixture) {
         Competition competition = Competition.of(options);
         String occasion = competition.name() + "  ·  " + competition.stage();
+        this.options = options;
         isReplay = options.replay;
         notices = new Notices(pitch, fixture, library, occasion);
         scoreboard = new Scoreboard(fixture, options.away, occasion + (isReplay ? "  ·  Replay" : "  ·  Live"));
@@ -137,7 +140,10 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onClock(MatchClock clock) {
-        invokeLater(() -> scoreboard.setClock(clock));
+        invokeLater(() -> {
+            clockHeard = true;
+            scoreboard.setClock(clock);
+        });
     }
 
     @Override
@@ -183,10 +189,15 @@ public final class MatchWindow implements FrontEnd {
         MatchRecord record = Queries.record(true);
         invokeLater(() -> {
             stop("The match is over.");
-            if (kickedOff)
-                notices.showFullTime(scoreboard.result(), record, this::quit);
-            else
-                notices.showMissedMatch(scoreboard.result(), this::quit);
+            Ending ending = Ending.of(options, kickedOff, scoreboard.clock());
+            if (ending.knowsResult()) {
+                statistics.showing(record);
+                notices.showFullTime(scoreboard.result(), record, ending.note, this::quit);
+            } else {
+                // The library tells a score with every clock; the 0-0 that it puts up while it waits for the match
+                // comes without one, and is no score of the match.
+                notices.showSkipped(clockHeard ? scoreboard.clock() : null, scoreboard.result(), this::quit);
+            }
         });
     }
 

@@ -1,8 +1,9 @@
 package com.quillomar.host.window;
 
 import com.quillomar.host.Build;
+import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
-import com.quillomar.host.FrontEnd;
+import com.quillomar.model.MatchClock;
 import com.quillomar.model.MatchRecord;
 import com.quillomar.simulator.SimulatorActivity;
 import javax.swing.JLabel;
@@ -13,12 +14,14 @@ final class Notices {
     private final PitchView pitch;
     private final Fixture fixture;
     private final Library library;
+    private final String occasion;
     private final Card preMatch;
 
     Notices(PitchView pitch, Fixture fixture, Library library, String occasion) {
         this.pitch = pitch;
         this.fixture = fixture;
         this.library = library;
+        this.occasion = occasion;
         preMatch = new Card(occasion, Theme.ACCENT)
                 .withLine(fixture.home().name(), Theme.bold(30), Theme.TEXT)
                 .withLine("v", Theme.plain(16), Theme.MUTED)
@@ -33,7 +36,7 @@ final class Notices {
 
     /** Counts the seconds down to the restart, and then closes by itself. */
     void showBreak(String name, String result, MatchRecord record, int seconds) {
-        Card card = recordCard(name, result, record);
+        Card card = recordCard(name, result, "", record);
         Runnable close = () -> {
             if (pitch.closeCard(card))
                 library.tell(SimulatorActivity::notifyHalfTimeEnded);
@@ -44,29 +47,42 @@ final class Notices {
         pitch.showCard(card);
     }
 
-    void showFullTime(String result, MatchRecord record, Runnable quit) {
-        pitch.showCard(recordCard("Full time", result, record)
-                .withLine("Player of the match: " + record.home().bestPlayerName(), Theme.bold(14), Theme.AMBER)
-                .with(new FlatButton("Close", FlatButton.Look.PRIMARY, quit)));
+    /** {@code note} says how the match came to its end when it was not played to it, and is empty otherwise. */
+    void showFullTime(String result, MatchRecord record, String note, Runnable quit) {
+        Card card = recordCard("Full time", result, note, record);
+        String best = record.home().bestPlayerName();
+        if (!best.isEmpty())
+            card.withLine("Player of the match: " + best, Theme.bold(14), Theme.AMBER);
+        pitch.showCard(card.with(closeButton(quit)));
     }
 
-    void showMissedMatch(String result, Runnable quit) {
-        pitch.showCard(new Card("Full time", Theme.ACCENT)
-                .withLine(result, Theme.bold(20), Theme.TEXT)
-                .withLine(FrontEnd.NOT_PLAYED, Theme.plain(14), Theme.MUTED)
-                .with(new FlatButton("Close", FlatButton.Look.PRIMARY, quit)));
+    /** A skip that left the result unknown. {@code clock} is null when the library told none, and so no score. */
+    void showSkipped(MatchClock clock, String result, Runnable quit) {
+        // The score of a skip part-way through is no result, so the card says when it stood.
+        String heading =
+                clock == null ? occasion : occasion + "  ·  " + (clock.time() + " " + clock.addedTime()).strip();
+        Card card = new Card(heading, Theme.ACCENT);
+        if (clock != null)
+            card.withLine(result, Theme.bold(20), Theme.TEXT);
+        pitch.showCard(card.withLine(Ending.SKIPPED.note, Theme.plain(14), Theme.MUTED).with(closeButton(quit)));
     }
 
     void showError(String message, Runnable quit) {
         pitch.showCard(new Card("The match cannot be shown", Theme.RED)
                 .withLine(message, Theme.bold(20), Theme.TEXT)
                 .withLine("The log is in " + Build.LOG, Theme.plain(12), Theme.MUTED)
-                .with(new FlatButton("Close", FlatButton.Look.PRIMARY, quit)));
+                .with(closeButton(quit)));
     }
 
-    private Card recordCard(String heading, String result, MatchRecord record) {
-        return new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT)
-                .with(new StatisticsView(fixture).showing(record));
+    private static FlatButton closeButton(Runnable quit) {
+        return new FlatButton("Close", FlatButton.Look.PRIMARY, quit);
+    }
+
+    private Card recordCard(String heading, String result, String note, MatchRecord record) {
+        Card card = new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT);
+        if (!note.isEmpty())
+            card.withLine(note, Theme.plain(14), Theme.MUTED);
+        return card.with(new StatisticsView(fixture).showing(record));
     }
 
     private static void countDown(JLabel label, int seconds, Runnable whenOver) {
