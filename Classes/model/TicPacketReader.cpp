@@ -198,11 +198,8 @@ void report(const Outcome& outcome, unsigned serial) {
     logLine("currTicInt %d", outcome.shownBefore);
     if (outcome.startsMatch)
         logLine("game start");
-    if (const std::optional<JoinPoint>& join = outcome.join; join && serial == matchSerial) {
-        const ClockFace& clock = join->clock;
-        Scoreboard::playTime(clock.minute, clock.second, clock.addMinute, clock.addSecond);
-        Scoreboard::playerScore(join->homeScore, join->awayScore);
-    }
+    if (outcome.join && serial == matchSerial)
+        Scoreboard::showJoin(*outcome.join);
     if (outcome.followsWallClock)
         std::printf("%s (%s, %d) currTicInt:%d, TICSCOUNT:%d\n", GetCurTime().c_str(), "setCardData", __LINE__,
                     TicList::currTicInt.load(), TicList::TICSCOUNT.load());

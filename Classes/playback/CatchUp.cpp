@@ -44,9 +44,7 @@ bool GameLayer::makeJoinFound() {
     if (!join || join->tic <= ticCount)
         return true;
     PlayersData::takeJoin(*join);
-    const ClockFace& clock = join->clock;
-    playTime(clock.minute, clock.second, clock.addMinute, clock.addSecond);
-    playerScore(join->homeScore, join->awayScore);
+    showJoin(*join);
     logLine("joined again at tic %d", join->tic);
     if (join->tic < TICSCOUNT) {
         startedGame = true;

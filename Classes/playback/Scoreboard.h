@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/PlayersData.h"
 #include "startup/XBridge.h"
 
 /// The score, the clock and the shoot-out board, which the host shows in its own views.
@@ -7,6 +8,11 @@ struct Scoreboard {
     static void playerScore(int home, int away) { XBridge::displayScore(home, away); }
     static void playTime(int minute, int second, int addMinute, int addSecond) {
         XBridge::displayTime(minute, second, addMinute, addSecond);
+    }
+    /// The clock and the score where a join has put the viewer.
+    static void showJoin(const JoinPoint& join) {
+        playTime(join.clock.minute, join.clock.second, join.clock.addMinute, join.clock.addSecond);
+        playerScore(join.homeScore, join.awayScore);
     }
     static void pkScore(const std::vector<int>& home, const std::vector<int>& away) {
         XBridge::penaltyScore(home, away);
