@@ -58,7 +58,7 @@ bool GameLayer::makeJoinFound() {
 }
 
 void GameLayer::catchUp(int index) {
-    failAwaitedChange();
+    failAwaitedChange(index);
     const int first = lastTicCount;
     for (int skipped = first; skipped < index; ++skipped)
         bookSkippedTic(*this, skipped);
