@@ -81,4 +81,6 @@ void GameLayer::catchUpOnTheEnd() {
     logLine("last tic %d, end tic %d", first, index);
     if (isShootOut(last))
         penaltyScore();
+    // Only the final whistle's tally tells who won a shoot-out that went past five kicks each.
+    narrateTheEnd(last);
 }

@@ -39,15 +39,21 @@ void GameLayer::blowFinalWhistle(TicStatus lastPlay) {
     stopPlayback(*this);
     hideNameLabels();
 
-    if (isShootOutKick(lastPlay)) {
-        // Any other match has had its whistle with the end of the last period.
-        narrate::finalWhistleAfterShootOut(_pkHomeGoals, _pkAwayGoals);
+    // Any other match has had its whistle with the end of the last period.
+    if (narrateTheEnd(lastPlay)) {
         sound::play(sound::FINAL_WHISTLE);
         sound::loop(sound::INTERVAL_MUSIC);
-    } else {
-        narrate::finalWhistle();
     }
     scheduleOnce(&GameLayer::endTimeKickOff, 5 * ticUnit());
+}
+
+bool GameLayer::narrateTheEnd(TicStatus lastPlay) {
+    const bool afterShootOut = isShootOutKick(lastPlay);
+    if (afterShootOut)
+        narrate::finalWhistleAfterShootOut(_pkHomeGoals, _pkAwayGoals);
+    else
+        narrate::finalWhistle();
+    return afterShootOut;
 }
 
 void GameLayer::endTimeKickOff(float) {

@@ -136,7 +136,8 @@ public:
     /// Enters the tics before `index` in the books, as if the viewer had watched them.
     void catchUp(int index);
     /// For a viewer who comes after the end: enters every tic that he has not played in the books, as `catchUp` does,
-    /// and shows the host the shoot-out's board. His full-time record is then that of a watched match.
+    /// and shows the host the shoot-out's board and the last line of commentary. His full-time record is then that of
+    /// a watched match.
     void catchUpOnTheEnd();
     void orderTokens(const PlayedTic& tics);
     void blindCurBallPlayerLabel(int index);
@@ -151,6 +152,8 @@ public:
     /// The books that every tic enters, whether it is played or skipped.
     void keepBooks(int index);
     void blowFinalWhistle(TicStatus lastPlay);
+    /// The last line of commentary, which gives the shoot-out's tally when that decided the match. True then.
+    bool narrateTheEnd(TicStatus lastPlay);
 
     // The steps of the view update.
 

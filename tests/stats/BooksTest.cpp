@@ -251,6 +251,8 @@ struct FullTime {
     std::map<int, float> ratings;
     int best = NOBODY;
     std::optional<std::pair<Host::PenaltyRow, Host::PenaltyRow>> board;
+    /// The final whistle's, with the shoot-out's tally.
+    std::string lastLine;
 
     explicit FullTime(const Viewing& viewing) {
         const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
@@ -264,15 +266,18 @@ struct FullTime {
                              r.offside, r.foul, r.yellowCard, r.redCard, r.possession});
         if (mine.score > theirs.score || (mine.score == theirs.score && mine.possession >= theirs.possession))
             best = mine.bestPlayerId;
-        if (const auto boards = viewing.host.notes().penaltyBoards; !boards.empty())
-            board = boards.back();
+        const HostNotes notes = viewing.host.notes();
+        if (!notes.penaltyBoards.empty())
+            board = notes.penaltyBoards.back();
+        if (!notes.lines.empty())
+            lastLine = notes.lines.back().text;
     }
     bool operator==(const FullTime&) const = default;
 };
 
 void PrintTo(const FullTime& books, std::ostream* out) {
     *out << testing::PrintToString(books.teams) << ", best " << books.best << ", " << books.ratings.size()
-         << " ratings";
+         << " ratings, last line " << books.lastLine;
 }
 
 FullTime watchedFullTime(const standin::MatchOptions& match) {
