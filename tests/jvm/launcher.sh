@@ -22,13 +22,14 @@ exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatch
 
 record='Full time: .*Player of the match: '
 expect 0 "The match was over when it was opened\..*$record" --late 100000
-expect 0 "The match was skipped after it had ended\..*$record" --speed 20 --late 100000
-expect 0 'The match was skipped\.' --speed 20
-[[ $output != *"Full time"* ]] || fail "A skip from the kick-off knows no result, yet: $output"
+late=$(grep 'Full time' <<<"$output")
+expect 0 "The match was over when it was opened\..*$record" --speed 20
+[[ $(grep 'Full time' <<<"$output") == "$late" ]] || fail "At speed 20 the result is not $late: $output"
 
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 expect 2 '--speed takes a whole number' --speed 0
 expect 2 'There is no option --fast' --fast
+expect 2 '^--speed 20 opens a match after its end: --late does not go with it\.' --speed 20 --late 300
 
 statuses=$("$root/play" --help | tr -s ' \n' ' ')
 [[ $statuses == *"1 when the build or the match failed, and 2 after a mistake in the options."* ]] ||

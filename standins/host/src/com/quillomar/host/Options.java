@@ -6,8 +6,8 @@ import java.util.List;
 
 /** The command line. {@code ./play --help} describes it. */
 public final class Options {
-    /** At this speed the library skips the match: it shows no play, only the end. */
-    private static final int SKIP = 20;
+    /** At this speed the library takes the match to be over already: it plays none of it, and tells only the end. */
+    private static final int OVER_ALREADY = 20;
 
     public int seed = 622, speed = 1, secondsLate, gameNumber = 1;
     public String language = "en";
@@ -24,11 +24,15 @@ public final class Options {
             options.take(rest.next(), rest);
         if (options.replay && options.secondsLate > 0)
             throw new IllegalArgumentException("A replay always starts at the kick-off: --late does not go with it.");
+        if (options.opensAfterTheEnd() && (options.replay || options.secondsLate > 0))
+            throw new IllegalArgumentException("--speed %d opens a match after its end: %s does not go with it."
+                    .formatted(OVER_ALREADY, options.replay ? "--replay" : "--late"));
         return options;
     }
 
-    public boolean skips() {
-        return speed == SKIP;
+    /** The host opens the match once it is over, and the library then hands over its result at once. */
+    public boolean opensAfterTheEnd() {
+        return speed == OVER_ALREADY;
     }
 
     public boolean isKorean() {

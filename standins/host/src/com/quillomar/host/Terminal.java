@@ -13,7 +13,6 @@ import java.util.stream.Collectors;
 public final class Terminal implements FrontEnd {
     private final PrintStream out;
     private final Fixture fixture;
-    private final Options options;
     private final Competition competition;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
@@ -22,7 +21,6 @@ public final class Terminal implements FrontEnd {
     public Terminal(PrintStream out, Fixture fixture, Options options) {
         this.out = out;
         this.fixture = fixture;
-        this.options = options;
         competition = Competition.of(options);
     }
 
@@ -77,11 +75,10 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onFullTime() {
-        Ending ending = Ending.of(options, kickedOff, clock);
-        if (!ending.note.isEmpty())
-            report(ending.note);
-        if (ending.knowsResult())
-            printRecord("Full time", Queries.record(true));
+        String note = Ending.of(kickedOff).note;
+        if (!note.isEmpty())
+            report(note);
+        printRecord("Full time", Queries.record(true));
         SimulatorActivity.endDirector();
     }
 

@@ -31,7 +31,6 @@ import javax.swing.Timer;
 public final class MatchWindow implements FrontEnd {
     private static final int SIDE_WIDTH = 580, REFRESH_MS = 500;
 
-    private final Options options;
     private final boolean isReplay;
     private final Library library = new Library();
     private final Dugout dugout = new Dugout(library);
@@ -44,7 +43,7 @@ public final class MatchWindow implements FrontEnd {
     private final LineUpPage lineUp;
     private final TeamBoard opponents;
     private final Controls controls;
-    private boolean kickedOff, clockHeard;
+    private boolean kickedOff;
 
     public static MatchWindow create(Options options, Fixture fixture) {
         System.setProperty("awt.useSystemAAFontSettings", "on");
@@ -55,7 +54,6 @@ public final class MatchWindow implements FrontEnd {
     private MatchWindow(Options options, Fixture fixture) {
         Competition competition = Competition.of(options);
         String occasion = competition.name() + "  ·  " + competition.stage();
-        this.options = options;
         isReplay = options.replay;
         notices = new Notices(pitch, fixture, library, occasion);
         scoreboard = new Scoreboard(fixture, options.away, occasion + (isReplay ? "  ·  Replay" : "  ·  Live"));
@@ -140,10 +138,7 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onClock(MatchClock clock) {
-        invokeLater(() -> {
-            clockHeard = true;
-            scoreboard.setClock(clock);
-        });
+        invokeLater(() -> scoreboard.setClock(clock));
     }
 
     @Override
@@ -189,15 +184,8 @@ public final class MatchWindow implements FrontEnd {
         MatchRecord record = Queries.record(true);
         invokeLater(() -> {
             stop("The match is over.");
-            Ending ending = Ending.of(options, kickedOff, scoreboard.clock());
-            if (ending.knowsResult()) {
-                statistics.showing(record);
-                notices.showFullTime(scoreboard.result(), record, ending.note, this::quit);
-            } else {
-                // The library tells a score with every clock; the 0-0 that it puts up while it waits for the match
-                // comes without one, and is no score of the match.
-                notices.showSkipped(clockHeard ? scoreboard.clock() : null, scoreboard.result(), this::quit);
-            }
+            statistics.showing(record);
+            notices.showFullTime(scoreboard.result(), record, Ending.of(kickedOff).note, this::quit);
         });
     }
 

@@ -1,9 +1,7 @@
 package com.quillomar.host.window;
 
 import com.quillomar.host.Build;
-import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
-import com.quillomar.model.MatchClock;
 import com.quillomar.model.MatchRecord;
 import com.quillomar.simulator.SimulatorActivity;
 import javax.swing.JLabel;
@@ -14,14 +12,12 @@ final class Notices {
     private final PitchView pitch;
     private final Fixture fixture;
     private final Library library;
-    private final String occasion;
     private final Card preMatch;
 
     Notices(PitchView pitch, Fixture fixture, Library library, String occasion) {
         this.pitch = pitch;
         this.fixture = fixture;
         this.library = library;
-        this.occasion = occasion;
         preMatch = new Card(occasion, Theme.ACCENT)
                 .withLine(fixture.home().name(), Theme.bold(30), Theme.TEXT)
                 .withLine("v", Theme.plain(16), Theme.MUTED)
@@ -54,17 +50,6 @@ final class Notices {
         if (!best.isEmpty())
             card.withLine("Player of the match: " + best, Theme.bold(14), Theme.AMBER);
         pitch.showCard(card.with(closeButton(quit)));
-    }
-
-    /** A skip that left the result unknown. {@code clock} is null when the library told none, and so no score. */
-    void showSkipped(MatchClock clock, String result, Runnable quit) {
-        // The score of a skip part-way through is no result, so the card says when it stood.
-        String heading =
-                clock == null ? occasion : occasion + "  ·  " + (clock.time() + " " + clock.addedTime()).strip();
-        Card card = new Card(heading, Theme.ACCENT);
-        if (clock != null)
-            card.withLine(result, Theme.bold(20), Theme.TEXT);
-        pitch.showCard(card.withLine(Ending.SKIPPED.note, Theme.plain(14), Theme.MUTED).with(closeButton(quit)));
     }
 
     void showError(String message, Runnable quit) {
