@@ -14,6 +14,7 @@ public final class Terminal implements FrontEnd {
     private final PrintStream out;
     private final Fixture fixture;
     private final Competition competition;
+    private final ShootOut shootOut;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
     private volatile boolean kickedOff;
@@ -22,6 +23,7 @@ public final class Terminal implements FrontEnd {
         this.out = out;
         this.fixture = fixture;
         competition = Competition.of(options);
+        shootOut = new ShootOut(fixture);
     }
 
     @Override
@@ -57,12 +59,14 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onCommentary(CommentaryLine line) {
+        shootOut.onCommentary(line);
         if (!line.template().isEmpty())
             report(line.text());
     }
 
     @Override
     public void onShootOut(int[] home, int[] away) {
+        shootOut.onBoard(home, away);
         report("Penalties: %s %s | %s %s".formatted(fixture.home().name(), kicks(home), kicks(away),
                 fixture.away().name()));
     }
@@ -96,6 +100,9 @@ public final class Terminal implements FrontEnd {
         print("");
         print("%s: %s %d-%d %s".formatted(title, fixture.home().name(), record.home().goals(), record.away().goals(),
                 fixture.away().name()));
+        String shootOutResult = shootOut.result("-");
+        if (!shootOutResult.isEmpty())
+            print("  " + shootOutResult);
         for (MatchRecord.Row row : record.rows())
             print("  %-14s%5s%6s".formatted(row.title(), row.home() + row.unit(), row.away() + row.unit()));
         if (!record.home().bestPlayerName().isEmpty())

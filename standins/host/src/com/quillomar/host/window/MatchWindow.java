@@ -7,6 +7,7 @@ import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
 import com.quillomar.host.FrontEnd;
 import com.quillomar.host.Options;
+import com.quillomar.host.ShootOut;
 import com.quillomar.host.Viewer;
 import com.quillomar.host.window.Pages.Page;
 import com.quillomar.model.ChangeState;
@@ -43,6 +44,7 @@ public final class MatchWindow implements FrontEnd {
     private final LineUpPage lineUp;
     private final TeamBoard opponents;
     private final Controls controls;
+    private final ShootOut shootOut;
     private boolean kickedOff;
 
     public static MatchWindow create(Options options, Fixture fixture) {
@@ -59,6 +61,7 @@ public final class MatchWindow implements FrontEnd {
         scoreboard = new Scoreboard(fixture, options.away, occasion + (isReplay ? "  ·  Replay" : "  ·  Live"));
         commentary = new CommentaryFeed(fixture);
         statistics = new StatisticsView(fixture);
+        shootOut = new ShootOut(fixture);
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
         controls = new Controls(library, options.speed);
@@ -152,7 +155,10 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onCommentary(CommentaryLine line) {
-        invokeLater(() -> commentary.addLine(scoreboard.clock(), line));
+        invokeLater(() -> {
+            shootOut.onCommentary(line);
+            commentary.addLine(scoreboard.clock(), line);
+        });
     }
 
     @Override
@@ -165,6 +171,7 @@ public final class MatchWindow implements FrontEnd {
     @Override
     public void onShootOut(int[] home, int[] away) {
         invokeLater(() -> {
+            shootOut.onBoard(home, away);
             scoreboard.setShootOut(home, away);
             dugout.close("No changes during the shoot-out.");
         });
@@ -185,7 +192,8 @@ public final class MatchWindow implements FrontEnd {
         invokeLater(() -> {
             stop("The match is over.");
             statistics.showing(record);
-            notices.showFullTime(scoreboard.result(), record, Ending.of(kickedOff).note, this::quit);
+            notices.showFullTime(scoreboard.result(), shootOut.result("–"), record, Ending.of(kickedOff).note,
+                    this::quit);
         });
     }
 

@@ -32,7 +32,7 @@ final class Notices {
 
     /** Counts the seconds down to the restart, and then closes by itself. */
     void showBreak(String name, String result, MatchRecord record, int seconds) {
-        Card card = recordCard(name, result, "", record);
+        Card card = withRecord(resultCard(name, result), record);
         Runnable close = () -> {
             if (pitch.closeCard(card))
                 library.tell(SimulatorActivity::notifyHalfTimeEnded);
@@ -43,9 +43,17 @@ final class Notices {
         pitch.showCard(card);
     }
 
-    /** {@code note} says how the match came to its end when it was not played to it, and is empty otherwise. */
-    void showFullTime(String result, MatchRecord record, String note, Runnable quit) {
-        Card card = recordCard("Full time", result, note, record);
+    /**
+     * {@code shootOut} tells how a shoot-out ended, and {@code note} how the match came to its end when it was not
+     * played to it; each is empty otherwise.
+     */
+    void showFullTime(String result, String shootOut, MatchRecord record, String note, Runnable quit) {
+        Card card = resultCard("Full time", result);
+        if (!shootOut.isEmpty())
+            card.withLine(shootOut, Theme.bold(15), Theme.ACCENT);
+        if (!note.isEmpty())
+            card.withLine(note, Theme.plain(14), Theme.MUTED);
+        withRecord(card, record);
         String best = record.home().bestPlayerName();
         if (!best.isEmpty())
             card.withLine("Player of the match: " + best, Theme.bold(14), Theme.AMBER);
@@ -63,10 +71,11 @@ final class Notices {
         return new FlatButton("Close", FlatButton.Look.PRIMARY, quit);
     }
 
-    private Card recordCard(String heading, String result, String note, MatchRecord record) {
-        Card card = new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT);
-        if (!note.isEmpty())
-            card.withLine(note, Theme.plain(14), Theme.MUTED);
+    private static Card resultCard(String heading, String result) {
+        return new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT);
+    }
+
+    private Card withRecord(Card card, MatchRecord record) {
         return card.with(new StatisticsView(fixture).showing(record));
     }
 
