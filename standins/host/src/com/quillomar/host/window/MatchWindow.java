@@ -57,11 +57,18 @@ public final class MatchWindow implements FrontEnd {
         Competition competition = Competition.of(options);
         String occasion = competition.name() + "  ·  " + competition.stage();
         isReplay = options.replay;
-        notices = new Notices(pitch, fixture, library, occasion);
-        scoreboard = new Scoreboard(fixture, options.away, occasion + (isReplay ? "  ·  Replay" : "  ·  Live"));
+        // Only at speed 20 is the match known to be over before the library tells its end.
+        boolean overAlready = options.opensAfterTheEnd();
+        notices = new Notices(pitch, fixture, library, occasion,
+                overAlready ? "The match is over. Its result is on its way…" : "The teams are in the tunnel…");
+        scoreboard = new Scoreboard(fixture, options.away, occasion, isReplay ? "Replay" : overAlready ? "" : "Live");
         commentary = new CommentaryFeed(fixture);
         statistics = new StatisticsView(fixture);
         shootOut = new ShootOut(fixture);
+        if (overAlready) {
+            commentary.sayWhenEmpty("The match is over, and none of it is played.");
+            statistics.sayWhenEmpty("The match is over. Its figures come with the result.");
+        }
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
         controls = new Controls(library, options.speed);
@@ -191,9 +198,12 @@ public final class MatchWindow implements FrontEnd {
         MatchRecord record = Queries.record(true);
         invokeLater(() -> {
             stop("The match is over.");
+            scoreboard.setSeenAs("Full time");
             statistics.showing(record);
-            notices.showFullTime(scoreboard.result(), shootOut.result("–"), record, Ending.of(kickedOff).note,
-                    this::quit);
+            String note = Ending.of(kickedOff).note;
+            if (!note.isEmpty())
+                commentary.addHeadline(scoreboard.clock(), note);
+            notices.showFullTime(scoreboard.result(), shootOut.result("–"), record, note, this::quit);
         });
     }
 

@@ -14,7 +14,8 @@ final class Notices {
     private final Library library;
     private final Card preMatch;
 
-    Notices(PitchView pitch, Fixture fixture, Library library, String occasion) {
+    /** {@code waiting} says what the user waits for before the match. */
+    Notices(PitchView pitch, Fixture fixture, Library library, String occasion, String waiting) {
         this.pitch = pitch;
         this.fixture = fixture;
         this.library = library;
@@ -22,7 +23,7 @@ final class Notices {
                 .withLine(fixture.home().name(), Theme.bold(30), Theme.TEXT)
                 .withLine("v", Theme.plain(16), Theme.MUTED)
                 .withLine(fixture.away().name(), Theme.bold(30), Theme.TEXT)
-                .withLine("The teams are in the tunnel…", Theme.plain(14), Theme.MUTED);
+                .withLine(waiting, Theme.plain(14), Theme.MUTED);
         pitch.showCard(preMatch);
     }
 
