@@ -70,4 +70,27 @@ void drawnFrame(benchmark::State& state) {
 }
 BENCHMARK(drawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2000);
 
+/// The one frame in which a viewer who opens a cup final after its end has every tic booked, and hears of the end.
+void finishedFinalOpened(benchmark::State& state) {
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto turn : state) {
+        state.PauseTiming();
+        Viewing viewing(standin::CUP_TIE);
+        viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;
+        if (!viewing.setUp() || !eventually(TicList::isOpeningReadThrough))
+            return state.SkipWithError("no match");
+        MatchSettings::actualStart = MatchSettings::closePMV = true;
+        double longest = 0;
+        for (int frame = 0; frame < 120 && viewing.host.noted(&HostNotes::ends) == 0; ++frame)
+            longest = std::max(longest, timed([] { Viewing::frame(); }));
+        if (viewing.host.noted(&HostNotes::ends) == 0)
+            return state.SkipWithError("no end");
+        frames.push_back(longest);
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = percentile(frames, 50);
+    state.counters["longest_ms"] = percentile(frames, 100);
+}
+BENCHMARK(finishedFinalOpened)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace

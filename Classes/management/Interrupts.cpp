@@ -32,12 +32,34 @@ const char* logTextOf(InterruptState state) {
     return "interrupt failed";
 }
 
-/// Orders a change's flags with what the host hears of them, and is held while the host is told: a host that sent a
-/// change from inside that call-back would wait on itself. Taken before the per-player lock, never under it or the tic
-/// lock.
+/// Orders a change's flags with what the host hears of them, and is held while the host is told. Taken before the
+/// per-player lock, never under it or the tic lock.
 std::mutex& changeMutex() {
     static std::mutex& mutex = platform::Forever();
     return mutex;
+}
+
+/// The host's state call-back on this thread, which runs with `changeMutex` held. A change sent from inside it would
+/// wait on that lock for ever, so it is refused, and the host hears so once the call-back has returned.
+struct StateCallBack {
+    bool running = false;
+    int changesRefused = 0;
+};
+thread_local StateCallBack stateCallBack;
+
+void tellHost(InterruptState state) {
+    for (bool more = true; more;) {
+        stateCallBack.running = true;
+        XBridge::interruptCondition(state);
+        stateCallBack.running = false;
+        // The pending change, if any, is none of the refused ones': its flags stay as they are.
+        more = stateCallBack.changesRefused > 0;
+        if (more) {
+            --stateCallBack.changesRefused;
+            state = InterruptState::FAILED;
+            logLine("%s: sent from inside the state call-back", logTextOf(state));
+        }
+    }
 }
 
 /// Settles the flags and tells the host, with `changeMutex` held.
@@ -47,7 +69,7 @@ void settle(InterruptState state) {
     interruptWaiting = interruptGaugeOn = state == InterruptState::PENDING;
     if (state == InterruptState::FAILED)
         LineUps::resetEditableCopies();
-    XBridge::interruptCondition(state);
+    tellHost(state);
 }
 
 /// The change is pending from the tic shown now, and the host hears so, in one step. Returns that tic.
@@ -163,6 +185,10 @@ private:
 
 void Interrupts::setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
                                   const std::vector<int>& roles) {
+    if (stateCallBack.running) {
+        ++stateCallBack.changesRefused;
+        return;
+    }
     const unsigned match = matchSerial;
     const TeamSheet wanted{formation, tactics, roles};
     if (!canBeMade(wanted)) {
@@ -181,9 +207,9 @@ void Interrupts::interruptCondition(InterruptState state) {
     settle(state);
 }
 
-void Interrupts::failAwaitedChange() {
+void Interrupts::failAwaitedChange(int joinedAt) {
     const std::lock_guard lock(changeMutex());
-    if (interruptWaiting)
+    if (interruptWaiting && interruptSentAt < joinedAt)
         settle(InterruptState::FAILED);
 }
 

@@ -11,13 +11,15 @@ enum class InterruptState : int { NO_CHANGE = -1, PENDING = 0, APPLIED = 1, FAIL
 /// change being sent and an echo being played cannot cross: each sees the other wholly done or not begun.
 struct Interrupts {
     /// Sends what differs from the editable copies; an empty list changes nothing of its kind. Blocks the calling host
-    /// thread until the change is refused, answered or given up.
+    /// thread until the change is refused, answered or given up. A change sent from inside the host's state call-back
+    /// is refused, and the host hears so once that call-back has returned.
     static void setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
                                  const std::vector<int>& roles);
     /// Tells the host, and settles the flags. A failure also restores the editable copies.
     static void interruptCondition(InterruptState state);
-    /// A change that still waits for the server's answer counts as failed.
-    static void failAwaitedChange();
+    /// A change sent before tic `joinedAt` that still waits for the server's answer counts as failed: that answer
+    /// would lie among the tics that a late viewer skips. One sent on that tic or after it waits for its own echo.
+    static void failAwaitedChange(int joinedAt);
     /// Settles what an echo played on this tic, whether it shows (`live`) or is caught up on, means for the editable
     /// copies and the pending change. `onlyTheOpponents`: the echo changes nothing of my team's.
     static void settleByEcho(int index, bool live, bool onlyTheOpponents);

@@ -49,6 +49,11 @@ bool TicList::isOpeningReadThrough() {
     return !_vecTics.empty() && _joinUntold != matchSerial;
 }
 
+bool TicList::isJoinBeingTold() {
+    const std::lock_guard lock(_ticMutex);
+    return !_vecTics.empty() && _joinUntold == matchSerial;
+}
+
 bool TicList::hasExtraTime() {
     const std::lock_guard lock(_ticMutex);
     return _vecEndTimeTic.size() > 2;

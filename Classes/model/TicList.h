@@ -54,6 +54,9 @@ struct TicList {
     /// Whether the packet that opened the match has been read to its end: its tics are in place, the host has heard
     /// of its join, and a viewer who plays no tic has had his goal bonuses noted. Nothing may tell the end before.
     static bool isOpeningReadThrough();
+    /// Whether the opening packet's tics are in place while the host is still being told where they put the viewer. A
+    /// wait then is the host's, not the server's.
+    static bool isJoinBeingTold();
 
     /// All three under `_ticMutex`: play has begun; the join that a packet has found since; and the `matchSerial` of
     /// a match whose join the reader has put in place but has yet to tell, or `NO_MATCH`.

@@ -198,15 +198,16 @@ void report(const Outcome& outcome, unsigned serial) {
     logLine("currTicInt %d", outcome.shownBefore);
     if (outcome.startsMatch)
         logLine("game start");
-    if (outcome.join && serial == matchSerial)
-        Scoreboard::showJoin(*outcome.join);
+    if (outcome.join)
+        Scoreboard::showJoin(*outcome.join, serial);
     if (outcome.followsWallClock)
         std::printf("%s (%s, %d) currTicInt:%d, TICSCOUNT:%d\n", GetCurTime().c_str(), "setCardData", __LINE__,
                     TicList::currTicInt.load(), TicList::TICSCOUNT.load());
     if (outcome.over)
         logLine("this game was ended");
     // The full-time record still pays the goals that he never sees. Nothing will be played, so this is the only time.
-    if (outcome.playsNoTic && serial == matchSerial)
+    // One who comes after the end has the whole match booked on the main thread instead, before the end is told.
+    if (outcome.playsNoTic && !outcome.over && serial == matchSerial)
         PlayersData::noteGoalBonusesBefore(TicList::currTicInt);
     // A later match's join is its own business.
     unsigned told = serial;

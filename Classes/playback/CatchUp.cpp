@@ -19,20 +19,19 @@ void bookCard(GameLayer& layer, int index, const tic& card) {
         token->setVisible(false);
 }
 
-void bookSkippedTic(GameLayer& layer, int index) {
-    const TicCopy skipped = TicList::nearestTic(index);
-    if (skipped->curr == TicStatus::INTERRUPT_PLAY)
+void bookSkippedTic(GameLayer& layer, int index, const tic& skipped) {
+    if (skipped.curr == TicStatus::INTERRUPT_PLAY)
         layer.interruptStatus(index, false);
-    if (isCard(skipped->curr))
-        bookCard(layer, index, *skipped);
-    if (isTeam(skipped->injuryTeam))
+    if (isCard(skipped.curr))
+        bookCard(layer, index, skipped);
+    if (isTeam(skipped.injuryTeam))
         layer.setPlayEffect(index, PlayEffect::INJURY);
 
-    countOffence(*skipped, *TicList::nearestTic(index + 1));
-    layer.countShootOutGoal(*skipped);
+    countOffence(skipped, *TicList::nearestTic(index + 1));
+    layer.countShootOutGoal(skipped);
     // The ratings tell from the keepers which way each side is playing.
     for (const TeamType side : HOME_THEN_AWAY)
-        Keepers::setKeeperCell(side, keeperCellIn(*skipped, side));
+        Keepers::setKeeperCell(side, keeperCellIn(skipped, side));
     layer.keepBooks(index);
 }
 
@@ -44,24 +43,23 @@ bool GameLayer::makeJoinFound() {
     if (!join || join->tic <= ticCount)
         return true;
     PlayersData::takeJoin(*join);
-    showJoin(*join);
+    showJoin(*join, matchSerial);
     logLine("joined again at tic %d", join->tic);
     if (join->tic < TICSCOUNT) {
         startedGame = true;
         return true;
     }
     logLine("this game was ended");
+    // The finished-match check books the rest and tells the end.
     closeGame = true;
-    // As for any viewer who is left no tic to play.
-    PlayersData::noteGoalBonusesBefore(join->tic);
     return false;
 }
 
 void GameLayer::catchUp(int index) {
-    failAwaitedChange();
+    failAwaitedChange(index);
     const int first = lastTicCount;
     for (int skipped = first; skipped < index; ++skipped)
-        bookSkippedTic(*this, skipped);
+        bookSkippedTic(*this, skipped, *nearestTic(skipped));
     // The kick-off left every parked player hidden, not knowing who had been sent off.
     forEachPlayer(*shownTic(), [](const PlayerOnPitch& player) { player.token.setVisible(true); });
 
@@ -69,4 +67,18 @@ void GameLayer::catchUp(int index) {
     logLine("last tic %d, curr tic %d", first, index);
     if (index > end2ndExHalf)
         run(then(&GameLayer::penaltyScore));
+}
+
+void GameLayer::catchUpOnTheEnd() {
+    const int first = lastTicCount;
+    int index = first;
+    TicStatus last = TicStatus::UNKNOWN;
+    // The final whistle is no play, and a watched match does not book it either.
+    for (TicCopy skipped = ticAt(index); skipped && skipped->curr != TicStatus::GAME_END; skipped = ticAt(++index)) {
+        bookSkippedTic(*this, index, *skipped);
+        last = skipped->curr;
+    }
+    logLine("last tic %d, end tic %d", first, index);
+    if (isShootOut(last))
+        penaltyScore();
 }

@@ -51,11 +51,15 @@ void GameLayer::blowFinalWhistle(TicStatus lastPlay) {
 }
 
 void GameLayer::endTimeKickOff(float) {
+    const bool skipped = !m_bFullTime;
     // The host asks for the result as soon as it hears the end.
-    if (!m_bFullTime && skipAwaitsItsMatch())
+    const SkipWait wait = skipped ? skipAwaitsItsMatch() : SkipWait::READY;
+    if (wait == SkipWait::WAITS)
         return;
     // A match that was being skipped when an error came has already ended, with its popup.
-    const bool failed = !m_bFullTime && !alertClose;
+    const bool failed = wait == SkipWait::GAVE_UP || (skipped && !alertClose);
+    if (skipped && !failed && currTicInt >= TICSCOUNT)
+        catchUpOnTheEnd();
     stopPlayback(*this);
     if (!failed)
         reportMatchEnd();

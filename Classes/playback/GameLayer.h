@@ -104,9 +104,11 @@ public:
     void callHalfTimeStatsView(float);
     void halfTimeKickOff(float);
     void endTimeKickOff(float);
-    /// At speed 20: true while the skipped match waits, once a second, for the tics that hold its result. After as
-    /// long as a kick-off would wait, the user is told that something is wrong.
-    bool skipAwaitsItsMatch();
+    enum class SkipWait { READY, WAITS, GAVE_UP };
+    /// At speed 20: whether the skipped match has the tics that hold its result, or waits for them once more, a second
+    /// from now. A server that sends nothing for as long as a kick-off would wait gets the error popup, and the skip
+    /// gives up.
+    SkipWait skipAwaitsItsMatch();
     /// Tells the host that the match is over. No popup follows it.
     void reportMatchEnd();
 
@@ -133,6 +135,9 @@ public:
     bool makeJoinFound();
     /// Enters the tics before `index` in the books, as if the viewer had watched them.
     void catchUp(int index);
+    /// For a viewer who comes after the end: enters every tic that he has not played in the books, as `catchUp` does,
+    /// and shows the host the shoot-out's board. His full-time record is then that of a watched match.
+    void catchUpOnTheEnd();
     void orderTokens(const PlayedTic& tics);
     void blindCurBallPlayerLabel(int index);
     void curBallPlayerLabel(int index);

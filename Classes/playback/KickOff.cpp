@@ -62,6 +62,9 @@ void GameLayer::firstKickOff(float) {
     if (!m_bScheduleFirstKickOff)
         return;
 
+    // The server has sent the match, and only the host is slow to hear where it is: that is no try.
+    if (isJoinBeingTold())
+        return;
     const bool noMatch = closeGame, hostIsReady = closePMV;
     logLine("(%s, %d), closeGame:%d, closePMV:%d\n", __func__, __LINE__, noMatch, hostIsReady);
     if (!noMatch && hostIsReady && beginPlay())
@@ -74,17 +77,17 @@ void GameLayer::firstKickOff(float) {
     logLine("request firstKickoff %d", ++tryKickOff);
 }
 
-bool GameLayer::skipAwaitsItsMatch() {
+GameLayer::SkipWait GameLayer::skipAwaitsItsMatch() {
     if (!alertClose || isOpeningReadThrough())
-        return false;
-    if (tryKickOff > PATIENCE) {
-        reportBadConnection(NetworkErrorCode::REPORT);
-        return false;
-    }
+        return SkipWait::READY;
     // A skip has no kick-off to try; it tries its end instead, as often and as long.
-    logLine("the skipped match waits for its tics %d", ++tryKickOff);
+    if (!isJoinBeingTold() && tryKickOff++ > PATIENCE) {
+        reportBadConnection(NetworkErrorCode::REPORT);
+        return SkipWait::GAVE_UP;
+    }
+    logLine("the skipped match waits for its tics %d", tryKickOff);
     schedule(&GameLayer::endTimeKickOff, 1);
-    return true;
+    return SkipWait::WAITS;
 }
 
 void GameLayer::checkPMVstatus(float) {
@@ -98,6 +101,7 @@ void GameLayer::checkPMVstatus(float) {
     // An error closes the game too, but then its popup is the last that the host hears.
     if (closeGame && currTicInt >= TICSCOUNT) {
         m_bScheduleFirstKickOff = false;
+        catchUpOnTheEnd();
         reportMatchEnd();
     }
 }

@@ -5,6 +5,8 @@
 #include "model/TicList.h"
 #include "presentation/Speech.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum Cue;
@@ -16,11 +18,19 @@ struct GoalHistory {
     bool hasTrailed = false;
 };
 
+/// A substitute takes over the team index of the man he replaces, but not his goals.
+bool bringsOnAnotherMan(const tic& step, TeamType side, int index) {
+    return step.curr == TicStatus::INTERRUPT_PLAY &&
+           std::ranges::any_of(step.icp, [&](const icp& change) { return change.team == side && change.out == index; });
+}
+
 GoalHistory historyUpTo(int index, const tic& goal) {
     GoalHistory history;
     const std::lock_guard lock(TicList::_ticMutex);
     for (int k = 0; k <= index && k < sizeOf(TicList::_vecTics); ++k) {
         const tic& step = TicList::_vecTics[k];
+        if (bringsOnAnotherMan(step, goal.attack, goal.bi))
+            history.byScorer = 0;
         if (step.curr != TicStatus::CONNECT_GOAL_IN)
             continue;
         const bool ours = step.attack == goal.attack;

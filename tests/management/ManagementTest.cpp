@@ -211,6 +211,22 @@ TEST_F(Management, AChangeSentWhileAnEchoOfMineIsPlayedWaitsForItsOwnAnswer) {
     EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
 }
 
+TEST_F(Management, AChangeSentFromInsideTheStateCallBackIsRefusedOnceThatHasReturned) {
+    const std::vector<int> formation = exchanging(4, 13);
+    host.duringInterruptState = [&, once = true]() mutable {
+        if (std::exchange(once, false))
+            Interrupts::setInterruptData(formation, {}, {});
+    };
+    const std::future<void> call = confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(eventually([&] { return isDone(call); }));
+    EXPECT_THAT(states(), ElementsAre(0, 2));
+    ASSERT_TRUE(playUntilSettled());
+    EXPECT_THAT(states(), ElementsAre(0, 2, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+    EXPECT_NE(LineUps::getFormationVector(), formation);
+    EXPECT_EQ(servers.commands().size(), 2u) << "the login and the one change";
+}
+
 TEST_F(Management, WhatCannotBeSentIsRefused) {
     confirm({LineUps::getFormationVector(), LineUps::getTacticsVector()}).wait();
     EXPECT_THAT(states(), ElementsAre(0, -1));
@@ -330,6 +346,29 @@ TEST(LineUps, ASkippedEchoOfAnEarlierChangeLeavesTheOnePendingToItsOwn) {
     EXPECT_EQ(TicList::currTicInt, answer);
     EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
     EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+}
+
+TEST(LineUps, AChangeSentOnTheTicJoinedAtWaitsForItsOwnEcho) {
+    // He opens the match late and changes his tactics before he closes the pre-match view. The server answers once
+    // play has begun, after the catch-up.
+    static constexpr int JOINED = 40;
+    Dugout dugout;
+    dugout.joinAt(JOINED);
+    dugout.servers.misbehave({standin::Step::Management, Mishap::Hold});
+    ASSERT_TRUE(dugout.setUp());
+    ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
+    ASSERT_EQ(TicList::currTicInt, JOINED);
+    const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(dugout.commandsArrive(2));
+
+    MatchSettings::actualStart = MatchSettings::closePMV = true;
+    ASSERT_TRUE(Dugout::playUntil(JOINED));
+    EXPECT_THAT(dugout.states(), ElementsAre(0));
+    dugout.servers.release();
+    call.wait();
+    ASSERT_TRUE(Dugout::playUntilSettled());
+    EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
 }
 
 TEST(HostThreads, MayAskForEverythingThroughoutAMatch) {

@@ -381,6 +381,53 @@ TEST(LateViewer, TheHostIsLeftWithTheScoreOfAGoalThatCameWhileItShowedTheClock) 
     }
 }
 
+TEST(LateViewer, WaitsForAHostThatIsSlowToShowWhereHeJoinedWithoutCallingItABadConnection) {
+    HeldCall busyHost;
+    Viewing viewing;
+    const int joined = viewing.joinAt(40);
+    viewing.host.duringClock = [&] { busyHost.enter(); };
+    ASSERT_TRUE(viewing.setUp());
+    MatchSettings::actualStart = MatchSettings::closePMV = true;
+    ASSERT_TRUE(eventually([&] { return busyHost.isHolding(); }));
+    // Longer than a kick-off waits for a server that sends nothing.
+    Viewing::run(40);
+    EXPECT_EQ(viewing.host.notes().kickOffs, 0);
+    EXPECT_THAT(viewing.host.notes().errors, ElementsAre());
+
+    busyHost.release();
+    ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::kickOffs) > 0; }, 5));
+    ASSERT_TRUE(Viewing::playUntil(joined + 1));
+    // Whatever goes wrong later still gets its popup.
+    ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
+    EXPECT_THAT(viewing.host.notes().errors, ElementsAre("Connection Bad"));
+}
+
+TEST(LateViewer, WhoLeavesAFinishedMatchWhileItsClockIsShownHearsNothingMoreOfIt) {
+    HeldCall busyHost;
+    Viewing viewing;
+    const std::vector<standin::Tic> tics = viewing.servers.match().tics;
+    ASSERT_GT(std::ranges::count(tics, Status::CONNECT_GOAL_IN, &standin::Tic::curr), 0);
+    viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;
+    viewing.host.duringClock = [&] { busyHost.enter(); };
+    // Its packet is read on a thread of the test's, which the held call keeps in the middle of the join.
+    viewing.servers.misbehave({standin::Step::Login, standin::Mishap::Hold});
+    ASSERT_TRUE(viewing.setUp());
+    std::thread reader([packet = standin::ticPacket(tics), serial = matchSerial.load()] {
+        TicPacketReader::parsingJSONDataRapid(packet.c_str(), serial);
+    });
+    ASSERT_TRUE(eventually([&] { return busyHost.isHolding(); }));
+
+    // He leaves it for the next match, which starts now.
+    viewing.end();
+    viewing.information.startTime = viewing.clock.nowMs();
+    viewing.host.forget();
+    ASSERT_TRUE(viewing.kickOff());
+    busyHost.release();
+    reader.join();
+    ASSERT_TRUE(Viewing::playUntil(1));
+    EXPECT_THAT(viewing.host.notes().scores, testing::Each(std::pair(0, 0)));
+}
+
 TEST(LateViewer, AfterTheEndHeIsToldSoWithoutAKickOff) {
     Viewing viewing;
     viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;

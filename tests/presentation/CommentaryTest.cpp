@@ -12,7 +12,9 @@
 
 using enum TicStatus;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 namespace {
 
@@ -172,6 +174,30 @@ TEST_F(Commentator, TellsTheStoryOfTheGoals) {
         EXPECT_THAT(said(goal), MatchesRegex(keys));
     }
     EXPECT_EQ(lastStatusNo, 1);
+}
+
+TEST_F(Commentator, CountsTheGoalsOfTheManAndNotOfHisPlace) {
+    // Each side's number 9 scores and is replaced; his substitute then scores twice. The other side's change of its
+    // own number 9 is none of theirs.
+    for (const TeamType side : {HOME, AWAY}) {
+        SCOPED_TRACE(side == HOME ? "home" : "away");
+        const auto score = [&] {
+            const int goal = stage({{SHOOT_PUSH, side}, {CONNECT_GOAL_IN, side}}) + 1;
+            TicList::ticCount = goal + 1;
+            ++MatchCounters::countersOf(side).score;
+            return said(goal);
+        };
+        const auto replaceNine = [](TeamType team) {
+            const int echo = stage({{INTERRUPT_PLAY, team}});
+            editTic(echo, [team](tic& change) { change.icp = {{.team = team, .in = 13, .out = 9}}; });
+            TicList::ticCount = echo + 1;
+        };
+        EXPECT_THAT(score(), Not(HasSubstr("goal_multi")));
+        replaceNine(side);
+        EXPECT_THAT(score(), Not(HasSubstr("goal_multi")));
+        replaceNine(opponentOf(side));
+        EXPECT_THAT(score(), HasSubstr("goal_multi2_"));
+    }
 }
 
 TEST_F(Commentator, CreditsTheDuelToTheBallPlayerOfTheSideThatWinsIt) {

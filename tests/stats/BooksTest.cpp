@@ -1,4 +1,5 @@
 #include "model/PlayersData.h"
+#include "standins/server/Wire.h"
 #include "stats/Stamina.h"
 #include "support/Viewing.h"
 
@@ -216,52 +217,107 @@ std::map<int, float> paidForGoalsBefore(int shown, const std::vector<standin::Ti
     return paid;
 }
 
-void expectPaidAndBest(const std::map<int, float>& paid) {
-    const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
-    EXPECT_EQ(Squads::_mapPlayersRate, paid);
-    if (record.home.at(0).score > record.away.at(0).score)
-        EXPECT_EQ(paid.at(record.home.at(0).bestPlayerId), std::ranges::max(paid | std::views::values));
-}
-
-TEST(ViewerWhoPlaysNoTic, IsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
+TEST(ViewerWhoPlaysNoTic, SkippingHalfWayIsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
     using standin::Side, standin::Status;
-    const struct {
-        const char* way;
-        int speed;
-        bool finished;
-    } ways[] = {
-        {"opens a finished match", 1, true}, {"skips it at speed 20", 20, true}, {"skips it half way", 20, false}};
-    for (const auto& [way, speed, finished] : ways) {
-        SCOPED_TRACE(way);
-        Viewing viewing;
-        const std::vector<standin::Tic> tics = viewing.servers.match().tics;
-        viewing.information.speed = speed;
-        if (finished) {
-            viewing.information.startTime = viewing.clock.nowMs() - 3'600'000;
-        } else {
-            const auto myFirstGoal = std::ranges::find_if(tics, [](const standin::Tic& step) {
-                return step.curr == Status::CONNECT_GOAL_IN && step.attack == Side::Home;
-            });
-            viewing.joinAt(static_cast<int>(myFirstGoal - tics.begin()) + 1);
-        }
-        ASSERT_TRUE(viewing.setUp());
-        MatchSettings::closePMV = true;
-        ASSERT_TRUE(eventually([] {
-            const std::lock_guard lock(Squads::_playerStateMutex);
-            return !Squads::_goalBonusesOwed.empty();
-        }));
-        const int shown = TicList::currTicInt;
-        ASSERT_TRUE(closeGame);
-        ASSERT_EQ(shown == TicList::TICSCOUNT, finished);
+    Viewing viewing;
+    const std::vector<standin::Tic> tics = viewing.servers.match().tics;
+    viewing.information.speed = 20;
+    const auto myFirstGoal = std::ranges::find_if(tics, [](const standin::Tic& step) {
+        return step.curr == Status::CONNECT_GOAL_IN && step.attack == Side::Home;
+    });
+    viewing.joinAt(static_cast<int>(myFirstGoal - tics.begin()) + 1);
+    ASSERT_TRUE(viewing.setUp());
+    MatchSettings::closePMV = true;
+    ASSERT_TRUE(eventually([] {
+        const std::lock_guard lock(Squads::_playerStateMutex);
+        return !Squads::_goalBonusesOwed.empty();
+    }));
+    const int shown = TicList::currTicInt;
+    ASSERT_TRUE(closeGame);
+    ASSERT_LT(shown, TicList::TICSCOUNT);
 
-        const std::map<int, float> paid = paidForGoalsBefore(shown, tics);
-        ASSERT_NE(paid, Squads::_mapPlayersRate);
-        for (int request = 0; request < 2; ++request)
-            expectPaidAndBest(paid);
+    const std::map<int, float> paid = paidForGoalsBefore(shown, tics);
+    ASSERT_NE(paid, Squads::_mapPlayersRate);
+    for (int request = 0; request < 2; ++request) {
+        MatchRecords::getGameRecordVector();
+        EXPECT_EQ(Squads::_mapPlayersRate, paid);
     }
 }
 
+/// What a viewer's full-time record tells: both teams' lines, my players' ratings with the goal bonuses paid, the best
+/// player where the rule makes him one of mine, and the shoot-out's last board. My side plays at home.
+struct FullTime {
+    std::vector<std::array<int, 12>> teams;
+    std::map<int, float> ratings;
+    int best = NOBODY;
+    std::optional<std::pair<Host::PenaltyRow, Host::PenaltyRow>> board;
+
+    explicit FullTime(const Viewing& viewing) {
+        const _gameRecord record = MatchRecords::getGameRecordVector().at(0);
+        ratings = Squads::_mapPlayersRate;
+        // The bonuses are paid once.
+        MatchRecords::getGameRecordVector();
+        EXPECT_EQ(Squads::_mapPlayersRate, ratings);
+        const _record &mine = record.home.at(0), &theirs = record.away.at(0);
+        for (const _record& r : {mine, theirs})
+            teams.push_back({r.score, r.shoots, r.shootOnTarget, r.pass, r.passAccuracy, r.cornerKick, r.foulOffside,
+                             r.offside, r.foul, r.yellowCard, r.redCard, r.possession});
+        if (mine.score > theirs.score || (mine.score == theirs.score && mine.possession >= theirs.possession))
+            best = mine.bestPlayerId;
+        if (const auto boards = viewing.host.notes().penaltyBoards; !boards.empty())
+            board = boards.back();
+    }
+    bool operator==(const FullTime&) const = default;
+};
+
+void PrintTo(const FullTime& books, std::ostream* out) {
+    *out << testing::PrintToString(books.teams) << ", best " << books.best << ", " << books.ratings.size()
+         << " ratings";
+}
+
+FullTime watchedFullTime(const standin::MatchOptions& match) {
+    Viewing viewing(match);
+    EXPECT_TRUE(viewing.kickOff());
+    GameLayer::instantMatchSpeedUp(8);
+    EXPECT_TRUE(viewing.playToTheEnd());
+    return FullTime(viewing);
+}
+
+/// How a viewer comes after the end.
+enum class AfterTheEnd { OPENS_IT, SKIPS_IT, IS_SENT_IT_AGAIN_DURING_THE_KICK_OFF };
+
+class ViewerAfterTheEnd : public testing::TestWithParam<standin::MatchOptions> {};
+
+TEST_P(ViewerAfterTheEnd, HasTheFullTimeRecordOfOneWhoWatchedTheWholeMatch) {
+    const FullTime watched = watchedFullTime(GetParam());
+    ASSERT_GT(watched.teams[0][1] + watched.teams[1][1], 0) << "a match with shots";
+    for (const AfterTheEnd way :
+         {AfterTheEnd::OPENS_IT, AfterTheEnd::SKIPS_IT, AfterTheEnd::IS_SENT_IT_AGAIN_DURING_THE_KICK_OFF}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        Viewing viewing(GetParam());
+        const std::int64_t anHourAgo = viewing.clock.nowMs() - 3'600'000;
+        if (way == AfterTheEnd::IS_SENT_IT_AGAIN_DURING_THE_KICK_OFF) {
+            ASSERT_TRUE(viewing.kickOff() && Viewing::playUntil(0));
+            MatchSettings::startTime = anHourAgo;
+            ASSERT_TRUE(
+                TicPacketReader::parsingJSONDataRapid(standin::ticPacket(viewing.servers.match().tics).c_str()));
+        } else {
+            viewing.information.startTime = anHourAgo;
+            viewing.information.speed = way == AfterTheEnd::SKIPS_IT ? 20 : 1;
+            ASSERT_TRUE(viewing.setUp());
+            ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
+            MatchSettings::actualStart = MatchSettings::closePMV = true;
+        }
+        ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::ends) > 0; }, 5));
+        EXPECT_EQ(FullTime(viewing), watched);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Of, ViewerAfterTheEnd, testing::ValuesIn(standin::NAMED_MATCHES),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
+
 TEST(ViewerWhoPlaysNoTic, HearsOfTheEndOnlyOnceThePacketThatBringsItHasBeenReadThrough) {
+    const FullTime watched = watchedFullTime(standin::LEAGUE_MATCH);
     const struct {
         const char* way;
         int speed;
@@ -287,8 +343,9 @@ TEST(ViewerWhoPlaysNoTic, HearsOfTheEndOnlyOnceThePacketThatBringsItHasBeenReadT
         MatchSettings::closePMV = true;
         ASSERT_TRUE(!slowClock || eventually([&] { return busyHost.isHolding(); }));
 
-        // The finished match's check runs once a second, and the skip's end is due after 3.2 s.
-        Viewing::run(5);
+        // The finished match's check runs once a second, and the skip's end is due after 3.2 s. A slow host is given
+        // longer than a silent server would be.
+        Viewing::run(slowClock ? 40 : 5);
         EXPECT_EQ(viewing.host.notes().ends, 0);
         if (!released) {
             Viewing::run(30);
@@ -296,12 +353,13 @@ TEST(ViewerWhoPlaysNoTic, HearsOfTheEndOnlyOnceThePacketThatBringsItHasBeenReadT
             EXPECT_THAT(viewing.host.notes().errors, testing::ElementsAre("Connection Bad"));
             continue;
         }
+        EXPECT_THAT(viewing.host.notes().errors, testing::IsEmpty());
         busyHost.release();
         viewing.servers.release();
         ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
         ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::ends) > 0; }, 5));
         EXPECT_EQ(TicList::currTicInt, TicList::TICSCOUNT);
-        expectPaidAndBest(paidForGoalsBefore(TicList::TICSCOUNT, viewing.servers.match().tics));
+        EXPECT_EQ(FullTime(viewing), watched);
     }
 }
 

@@ -155,6 +155,7 @@ void RecordingHost::endSimulator() {
 
 void RecordingHost::setInterruptStatus(int state) {
     note([&](HostNotes& notes) { notes.interruptStates.push_back(state); });
+    duringInterruptState();
 }
 
 void RecordingHost::setPvpGameno(int gameno) {

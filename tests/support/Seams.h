@@ -167,9 +167,10 @@ public:
     std::string getCachePath() override { return hasCacheFolder ? _cacheFolder : ""; }
 
     bool hasCacheFolder = true;
-    /// What the host does while it shows an error, a score, the clock or a line of commentary, on the thread that
-    /// called it.
-    std::function<void()> duringError = [] {}, duringScore = [] {}, duringClock = [] {}, duringLine = [] {};
+    /// What the host does while it shows an error, a score, the clock, a line of commentary or a change's state, on
+    /// the thread that called it.
+    std::function<void()> duringError = [] {}, duringScore = [] {}, duringClock = [] {}, duringLine = [] {},
+                          duringInterruptState = [] {};
 
 private:
     std::string _cacheFolder;
