@@ -22,9 +22,12 @@ exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatch
 
 record='Full time: .*Player of the match: '
 expect 0 "The match was over when it was opened\..*$record" --late 100000
-late=$(grep 'Full time' <<<"$output")
+# The player of the match is left out: after a draw or a defeat he is drawn by lot.
+books() { sed -n '/^Full time/,/Red cards/p' <<<"$output"; }
+late=$(books)
 expect 0 "The match was over when it was opened\..*$record" --speed 20
-[[ $(grep 'Full time' <<<"$output") == "$late" ]] || fail "At speed 20 the result is not $late: $output"
+[[ $(books) == "$late" ]] || fail "At speed 20 the books are not those of a late join: $late, but: $output"
+expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
 
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 for speed in 0 9999999999; do
