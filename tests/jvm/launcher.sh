@@ -22,13 +22,24 @@ exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatch
 
 record='Full time: .*Player of the match: '
 expect 0 "The match was over when it was opened\..*$record" --late 100000
-expect 0 "The match was skipped after it had ended\..*$record" --speed 20 --late 100000
-expect 0 'The match was skipped\.' --speed 20
-[[ $output != *"Full time"* ]] || fail "A skip from the kick-off knows no result, yet: $output"
+# The player of the match is left out: after a draw or a defeat he is drawn by lot.
+books() { sed -n '/^Full time/,/Red cards/p' <<<"$output"; }
+late=$(books)
+expect 0 "The match was over when it was opened\..*$record" --speed 20
+[[ $(books) == "$late" ]] || fail "At speed 20 the books are not those of a late join: $late, but: $output"
+expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
 
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
-expect 2 '--speed takes a whole number' --speed 0
+for speed in 0 9999999999; do
+    expect 2 '^--speed takes a whole number from 1 to 2147483647\. See ./play --help\.$' --speed $speed
+done
 expect 2 'There is no option --fast' --fast
+expect 2 '^--speed 20 opens a match after its end: --late does not go with it\.' --speed 20 --late 300
+expect 2 '^--frames cannot make the folder /proc/nope\.' --frames /proc/nope
+status=0
+output=$("$root/play" --build-only --fast 2>&1) || status=$?
+[[ $status == 2 && $output == "There is no option --fast. See ./play --help." ]] ||
+    fail "--build-only --fast: exit status $status after: $output"
 
 statuses=$("$root/play" --help | tr -s ' \n' ' ')
 [[ $statuses == *"1 when the build or the match failed, and 2 after a mistake in the options."* ]] ||

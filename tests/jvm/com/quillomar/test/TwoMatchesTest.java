@@ -1,6 +1,8 @@
 package com.quillomar.test;
 
+import com.quillomar.host.ShootOut;
 import com.quillomar.host.Viewer;
+import com.quillomar.model.CommentaryLine;
 import com.quillomar.model.Formation;
 import com.quillomar.model.MatchClock;
 import com.quillomar.model.MatchRecord;
@@ -30,6 +32,10 @@ public final class TwoMatchesTest {
             Expect.equal(2, cupTie.breaks);
             Expect.equal(120, cupTie.clock.minute());
             Expect.equal(5, cupTie.homeKicks.length);
+            ShootOut shootOut = new ShootOut(cupTie.fixture);
+            cupTie.lines.forEach(line -> shootOut.onCommentary(new CommentaryLine(line, 2, -1, "{}")));
+            Expect.that(shootOut.result("-").matches(".+ win \\d+-\\d+ on penalties"),
+                    "the final whistle tells who won the shoot-out: " + cupTie.lines.get(cupTie.lines.size() - 1));
         }
         try (Showing second = new Showing("--away")) {
             second.kickOff();

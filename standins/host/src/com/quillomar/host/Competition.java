@@ -3,7 +3,6 @@ package com.quillomar.host;
 /** What the match is played for. The commentator reads the two names out at the kick-off. */
 public record Competition(int leagueType, int round, String name, String stage) {
     private static final int LEAGUE = 0, LEAGUE_CUP = 1, MATCHDAY = 12, CUP_FINAL = 5;
-    private static final int NORMAL_TIME = 90, EXTRA_TIME = 120;
 
     /** Only a cup tie can go to extra time. */
     public static Competition of(Options options) {
@@ -12,10 +11,5 @@ public record Competition(int leagueType, int round, String name, String stage) 
             return new Competition(LEAGUE_CUP, CUP_FINAL, korean ? "리그 컵" : "League Cup", korean ? "결승" : "Final");
         return new Competition(LEAGUE, MATCHDAY, korean ? "1부 리그" : "First Division",
                 korean ? MATCHDAY + "라운드" : "Matchday " + MATCHDAY);
-    }
-
-    /** The minute at which the clock stops for good: a cup tie is made here only for one that goes to extra time. */
-    public int lastMinute() {
-        return leagueType == LEAGUE_CUP ? EXTRA_TIME : NORMAL_TIME;
     }
 }

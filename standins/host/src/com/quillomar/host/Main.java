@@ -11,7 +11,7 @@ import java.nio.charset.StandardCharsets;
 
 /** The desktop host: one match, in a window or else in the terminal. */
 public final class Main {
-    private static final int WATCHED = 0, FAILED = 1, BAD_USAGE = 2;
+    private static final int FINE = 0, FAILED = 1, BAD_USAGE = 2;
     private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
 
     /** The library logs to both standard streams, so the launcher hands us the user's terminal as descriptor 0. */
@@ -26,7 +26,11 @@ public final class Main {
 
     private static int run(String[] arguments) {
         try {
-            return watch(Options.parse(arguments)) ? WATCHED : FAILED;
+            Options options = Options.parse(arguments);
+            // ./play has built everything by now, and asks only whether its options make sense.
+            if (options.buildOnly)
+                return FINE;
+            return watch(options) ? FINE : FAILED;
         } catch (IllegalArgumentException mistake) {
             CONSOLE.println(mistake.getMessage() + " See ./play --help.");
             return BAD_USAGE;

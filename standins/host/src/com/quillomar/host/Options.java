@@ -1,18 +1,21 @@
 package com.quillomar.host;
 
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.List;
 
 /** The command line. {@code ./play --help} describes it. */
 public final class Options {
-    /** At this speed the library skips the match: it shows no play, only the end. */
-    private static final int SKIP = 20;
+    /** At this speed the library takes the match to be over already: it plays none of it, and tells only the end. */
+    private static final int OVER_ALREADY = 20;
 
     public int seed = 622, speed = 1, secondsLate, gameNumber = 1;
     public String language = "en";
-    public boolean replay, extraTime, away;
-    /** Null unless given. */
+    public boolean replay, extraTime, away, buildOnly;
+    /** Null unless given; made by the time the options are read. */
     public Path framesFolder;
     /** Null for the stand-in servers. */
     public String webServer;
@@ -24,11 +27,15 @@ public final class Options {
             options.take(rest.next(), rest);
         if (options.replay && options.secondsLate > 0)
             throw new IllegalArgumentException("A replay always starts at the kick-off: --late does not go with it.");
+        if (options.opensAfterTheEnd() && (options.replay || options.secondsLate > 0))
+            throw new IllegalArgumentException("--speed %d opens a match after its end: %s does not go with it."
+                    .formatted(OVER_ALREADY, options.replay ? "--replay" : "--late"));
         return options;
     }
 
-    public boolean skips() {
-        return speed == SKIP;
+    /** The host opens the match once it is over, and the library then hands over its result at once. */
+    public boolean opensAfterTheEnd() {
+        return speed == OVER_ALREADY;
     }
 
     public boolean isKorean() {
@@ -44,9 +51,10 @@ public final class Options {
             case "--replay" -> replay = true;
             case "--late" -> secondsLate = number(option, rest, 0);
             case "--extra-time" -> extraTime = true;
-            case "--frames" -> framesFolder = Path.of(value(option, rest));
+            case "--frames" -> framesFolder = folder(option, value(option, rest));
             case "--server" -> webServer = value(option, rest);
             case "--game" -> gameNumber = number(option, rest, 0);
+            case "--build-only" -> buildOnly = true;
             default -> throw new IllegalArgumentException("There is no option " + option + ".");
         }
     }
@@ -57,11 +65,27 @@ public final class Options {
         return rest.next();
     }
 
+    /** Every number goes to the library as a Java int. */
     private static int number(String option, Iterator<String> rest, int least) {
         String text = value(option, rest);
-        if (!text.matches("\\d{1,9}") || Integer.parseInt(text) < least)
-            throw new IllegalArgumentException("%s takes a whole number from %d up.".formatted(option, least));
-        return Integer.parseInt(text);
+        long number = text.matches("\\d{1,10}") ? Long.parseLong(text) : -1;
+        if (number < least || number > Integer.MAX_VALUE)
+            throw new IllegalArgumentException(
+                    "%s takes a whole number from %d to %d.".formatted(option, least, Integer.MAX_VALUE));
+        return (int) number;
+    }
+
+    /** A folder that cannot be written into is a mistake in the options, and is better told before the match. */
+    private static Path folder(String option, String name) {
+        Path folder;
+        try {
+            folder = Files.createDirectories(Path.of(name));
+        } catch (IOException | InvalidPathException | SecurityException unmade) {
+            throw new IllegalArgumentException("%s cannot make the folder %s.".formatted(option, name));
+        }
+        if (!Files.isWritable(folder))
+            throw new IllegalArgumentException("%s cannot write into the folder %s.".formatted(option, name));
+        return folder;
     }
 
     private static String language(String code) {

@@ -13,8 +13,8 @@ import java.util.stream.Collectors;
 public final class Terminal implements FrontEnd {
     private final PrintStream out;
     private final Fixture fixture;
-    private final Options options;
     private final Competition competition;
+    private final ShootOut shootOut;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
     private volatile boolean kickedOff;
@@ -22,8 +22,8 @@ public final class Terminal implements FrontEnd {
     public Terminal(PrintStream out, Fixture fixture, Options options) {
         this.out = out;
         this.fixture = fixture;
-        this.options = options;
         competition = Competition.of(options);
+        shootOut = new ShootOut(fixture);
     }
 
     @Override
@@ -59,12 +59,14 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onCommentary(CommentaryLine line) {
+        shootOut.onCommentary(line);
         if (!line.template().isEmpty())
             report(line.text());
     }
 
     @Override
     public void onShootOut(int[] home, int[] away) {
+        shootOut.onBoard(home, away);
         report("Penalties: %s %s | %s %s".formatted(fixture.home().name(), kicks(home), kicks(away),
                 fixture.away().name()));
     }
@@ -77,11 +79,10 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onFullTime() {
-        Ending ending = Ending.of(options, kickedOff, clock);
-        if (!ending.note.isEmpty())
-            report(ending.note);
-        if (ending.knowsResult())
-            printRecord("Full time", Queries.record(true));
+        String note = Ending.of(kickedOff).note;
+        if (!note.isEmpty())
+            report(note);
+        printRecord("Full time", Queries.record(true));
         SimulatorActivity.endDirector();
     }
 
@@ -99,6 +100,9 @@ public final class Terminal implements FrontEnd {
         print("");
         print("%s: %s %d-%d %s".formatted(title, fixture.home().name(), record.home().goals(), record.away().goals(),
                 fixture.away().name()));
+        String shootOutResult = shootOut.result("-");
+        if (!shootOutResult.isEmpty())
+            print("  " + shootOutResult);
         for (MatchRecord.Row row : record.rows())
             print("  %-14s%5s%6s".formatted(row.title(), row.home() + row.unit(), row.away() + row.unit()));
         if (!record.home().bestPlayerName().isEmpty())

@@ -16,7 +16,10 @@ public final class Viewer implements MatchListener {
     public static final float SQUADS_READ = 0.5f;
 
     private static final int STAMINA_DRAIN_PERCENT = 20, SOUND_ON = 1;
+    /** A start time of 0 is the moment that the library reads it. */
     private static final long NOW = 0;
+    /** Long enough ago for any match to be over, as it is for a host that opens one at speed 20. */
+    private static final long A_DAY_MS = 24 * 3600 * 1000L;
     private static final float NANOS_PER_SECOND = 1e9f;
 
     private final Options options;
@@ -69,7 +72,9 @@ public final class Viewer implements MatchListener {
     private void announce(Fixture fixture) {
         Competition competition = Competition.of(options);
         Club home = fixture.home(), away = fixture.away();
-        long startTime = options.secondsLate == 0 ? NOW : System.currentTimeMillis() - options.secondsLate * 1000L;
+        long now = System.currentTimeMillis();
+        long startTime = options.opensAfterTheEnd() ? now - A_DAY_MS
+                : options.secondsLate == 0 ? NOW : now - options.secondsLate * 1000L;
         SimulatorActivity.setActualStart(false);
         SimulatorActivity.setGameInformation(options.language, STAMINA_DRAIN_PERCENT, 0, SOUND_ON, startTime,
                 fixture.loginKey(), competition.leagueType(), competition.name(), options.gameNumber,

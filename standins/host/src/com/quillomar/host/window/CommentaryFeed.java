@@ -22,6 +22,7 @@ final class CommentaryFeed extends JComponent {
     private final List<Entry> entries = new ArrayList<>();
     /** How many of the newest entries have been scrolled out of sight. */
     private int scrolled;
+    private String whenEmpty = "The commentary begins at the kick-off.";
 
     CommentaryFeed(Fixture fixture) {
         marks = List.of(Theme.onDark(fixture.home().color()), Theme.onDark(fixture.away().color()), Theme.RULE);
@@ -29,6 +30,12 @@ final class CommentaryFeed extends JComponent {
             scrolled = Math.max(Math.min(scrolled + 2 * wheel.getWheelRotation(), entries.size() - 1), 0);
             repaint();
         });
+    }
+
+    /** What is shown while there is no commentary. */
+    void sayWhenEmpty(String text) {
+        whenEmpty = text;
+        repaint();
     }
 
     void addLine(MatchClock clock, CommentaryLine line) {
@@ -52,8 +59,7 @@ final class CommentaryFeed extends JComponent {
     protected void paintComponent(Graphics graphics) {
         Brush brush = new Brush(graphics);
         if (entries.isEmpty())
-            brush.text("The commentary begins at the kick-off.", Theme.plain(14), Theme.FAINT, Align.CENTRE,
-                    getWidth() / 2.0, 60);
+            brush.text(whenEmpty, Theme.plain(14), Theme.FAINT, Align.CENTRE, getWidth() / 2.0, 60);
         int top = 10;
         for (int index = scrolled; index < entries.size() && top < getHeight(); index++)
             top += paintEntry(brush, entries.get(index), index == 0, top);

@@ -7,6 +7,7 @@ import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
 import com.quillomar.host.FrontEnd;
 import com.quillomar.host.Options;
+import com.quillomar.host.ShootOut;
 import com.quillomar.host.Viewer;
 import com.quillomar.host.window.Pages.Page;
 import com.quillomar.model.ChangeState;
@@ -31,7 +32,6 @@ import javax.swing.Timer;
 public final class MatchWindow implements FrontEnd {
     private static final int SIDE_WIDTH = 580, REFRESH_MS = 500;
 
-    private final Options options;
     private final boolean isReplay;
     private final Library library = new Library();
     private final Dugout dugout = new Dugout(library);
@@ -44,7 +44,8 @@ public final class MatchWindow implements FrontEnd {
     private final LineUpPage lineUp;
     private final TeamBoard opponents;
     private final Controls controls;
-    private boolean kickedOff, clockHeard;
+    private final ShootOut shootOut;
+    private boolean kickedOff;
 
     public static MatchWindow create(Options options, Fixture fixture) {
         System.setProperty("awt.useSystemAAFontSettings", "on");
@@ -55,12 +56,19 @@ public final class MatchWindow implements FrontEnd {
     private MatchWindow(Options options, Fixture fixture) {
         Competition competition = Competition.of(options);
         String occasion = competition.name() + "  ·  " + competition.stage();
-        this.options = options;
         isReplay = options.replay;
-        notices = new Notices(pitch, fixture, library, occasion);
-        scoreboard = new Scoreboard(fixture, options.away, occasion + (isReplay ? "  ·  Replay" : "  ·  Live"));
+        // Only at speed 20 is the match known to be over before the library tells its end.
+        boolean overAlready = options.opensAfterTheEnd();
+        notices = new Notices(pitch, fixture, library, occasion,
+                overAlready ? "The match is over. Its result is on its way…" : "The teams are in the tunnel…");
+        scoreboard = new Scoreboard(fixture, options.away, occasion, isReplay ? "Replay" : overAlready ? "" : "Live");
         commentary = new CommentaryFeed(fixture);
         statistics = new StatisticsView(fixture);
+        shootOut = new ShootOut(fixture);
+        if (overAlready) {
+            commentary.sayWhenEmpty("The match is over, and none of it is played.");
+            statistics.sayWhenEmpty("The match is over. Its figures come with the result.");
+        }
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
         controls = new Controls(library, options.speed);
@@ -140,10 +148,7 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onClock(MatchClock clock) {
-        invokeLater(() -> {
-            clockHeard = true;
-            scoreboard.setClock(clock);
-        });
+        invokeLater(() -> scoreboard.setClock(clock));
     }
 
     @Override
@@ -157,7 +162,10 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onCommentary(CommentaryLine line) {
-        invokeLater(() -> commentary.addLine(scoreboard.clock(), line));
+        invokeLater(() -> {
+            shootOut.onCommentary(line);
+            commentary.addLine(scoreboard.clock(), line);
+        });
     }
 
     @Override
@@ -170,6 +178,7 @@ public final class MatchWindow implements FrontEnd {
     @Override
     public void onShootOut(int[] home, int[] away) {
         invokeLater(() -> {
+            shootOut.onBoard(home, away);
             scoreboard.setShootOut(home, away);
             dugout.close("No changes during the shoot-out.");
         });
@@ -189,15 +198,12 @@ public final class MatchWindow implements FrontEnd {
         MatchRecord record = Queries.record(true);
         invokeLater(() -> {
             stop("The match is over.");
-            Ending ending = Ending.of(options, kickedOff, scoreboard.clock());
-            if (ending.knowsResult()) {
-                statistics.showing(record);
-                notices.showFullTime(scoreboard.result(), record, ending.note, this::quit);
-            } else {
-                // The library tells a score with every clock; the 0-0 that it puts up while it waits for the match
-                // comes without one, and is no score of the match.
-                notices.showSkipped(clockHeard ? scoreboard.clock() : null, scoreboard.result(), this::quit);
-            }
+            scoreboard.setSeenAs("Full time");
+            statistics.showing(record);
+            String note = Ending.of(kickedOff).note;
+            if (!note.isEmpty())
+                commentary.addHeadline(scoreboard.clock(), note);
+            notices.showFullTime(scoreboard.result(), shootOut.result("–"), record, note, this::quit);
         });
     }
 

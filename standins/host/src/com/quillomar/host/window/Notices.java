@@ -1,9 +1,7 @@
 package com.quillomar.host.window;
 
 import com.quillomar.host.Build;
-import com.quillomar.host.Ending;
 import com.quillomar.host.Fixture;
-import com.quillomar.model.MatchClock;
 import com.quillomar.model.MatchRecord;
 import com.quillomar.simulator.SimulatorActivity;
 import javax.swing.JLabel;
@@ -14,19 +12,18 @@ final class Notices {
     private final PitchView pitch;
     private final Fixture fixture;
     private final Library library;
-    private final String occasion;
     private final Card preMatch;
 
-    Notices(PitchView pitch, Fixture fixture, Library library, String occasion) {
+    /** {@code waiting} says what the user waits for before the match. */
+    Notices(PitchView pitch, Fixture fixture, Library library, String occasion, String waiting) {
         this.pitch = pitch;
         this.fixture = fixture;
         this.library = library;
-        this.occasion = occasion;
         preMatch = new Card(occasion, Theme.ACCENT)
                 .withLine(fixture.home().name(), Theme.bold(30), Theme.TEXT)
                 .withLine("v", Theme.plain(16), Theme.MUTED)
                 .withLine(fixture.away().name(), Theme.bold(30), Theme.TEXT)
-                .withLine("The teams are in the tunnel…", Theme.plain(14), Theme.MUTED);
+                .withLine(waiting, Theme.plain(14), Theme.MUTED);
         pitch.showCard(preMatch);
     }
 
@@ -36,7 +33,7 @@ final class Notices {
 
     /** Counts the seconds down to the restart, and then closes by itself. */
     void showBreak(String name, String result, MatchRecord record, int seconds) {
-        Card card = recordCard(name, result, "", record);
+        Card card = withRecord(resultCard(name, result), record);
         Runnable close = () -> {
             if (pitch.closeCard(card))
                 library.tell(SimulatorActivity::notifyHalfTimeEnded);
@@ -47,24 +44,21 @@ final class Notices {
         pitch.showCard(card);
     }
 
-    /** {@code note} says how the match came to its end when it was not played to it, and is empty otherwise. */
-    void showFullTime(String result, MatchRecord record, String note, Runnable quit) {
-        Card card = recordCard("Full time", result, note, record);
+    /**
+     * {@code shootOut} tells how a shoot-out ended, and {@code note} how the match came to its end when it was not
+     * played to it; each is empty otherwise.
+     */
+    void showFullTime(String result, String shootOut, MatchRecord record, String note, Runnable quit) {
+        Card card = resultCard("Full time", result);
+        if (!shootOut.isEmpty())
+            card.withLine(shootOut, Theme.bold(15), Theme.ACCENT);
+        if (!note.isEmpty())
+            card.withLine(note, Theme.plain(14), Theme.MUTED);
+        withRecord(card, record);
         String best = record.home().bestPlayerName();
         if (!best.isEmpty())
             card.withLine("Player of the match: " + best, Theme.bold(14), Theme.AMBER);
         pitch.showCard(card.with(closeButton(quit)));
-    }
-
-    /** A skip that left the result unknown. {@code clock} is null when the library told none, and so no score. */
-    void showSkipped(MatchClock clock, String result, Runnable quit) {
-        // The score of a skip part-way through is no result, so the card says when it stood.
-        String heading =
-                clock == null ? occasion : occasion + "  ·  " + (clock.time() + " " + clock.addedTime()).strip();
-        Card card = new Card(heading, Theme.ACCENT);
-        if (clock != null)
-            card.withLine(result, Theme.bold(20), Theme.TEXT);
-        pitch.showCard(card.withLine(Ending.SKIPPED.note, Theme.plain(14), Theme.MUTED).with(closeButton(quit)));
     }
 
     void showError(String message, Runnable quit) {
@@ -78,10 +72,11 @@ final class Notices {
         return new FlatButton("Close", FlatButton.Look.PRIMARY, quit);
     }
 
-    private Card recordCard(String heading, String result, String note, MatchRecord record) {
-        Card card = new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT);
-        if (!note.isEmpty())
-            card.withLine(note, Theme.plain(14), Theme.MUTED);
+    private static Card resultCard(String heading, String result) {
+        return new Card(heading, Theme.ACCENT).withLine(result, Theme.bold(20), Theme.TEXT);
+    }
+
+    private Card withRecord(Card card, MatchRecord record) {
         return card.with(new StatisticsView(fixture).showing(record));
     }
 

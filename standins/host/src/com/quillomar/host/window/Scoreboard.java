@@ -8,6 +8,8 @@ import java.awt.Color;
 import java.awt.Dimension;
 import java.awt.Graphics;
 import java.awt.Rectangle;
+import java.util.ArrayList;
+import java.util.List;
 import javax.swing.JComponent;
 
 /** The clubs, the score, the clock and the shoot-out board, with the gauge along the lower edge. */
@@ -18,15 +20,17 @@ final class Scoreboard extends JComponent {
 
     private final Fixture fixture;
     private final boolean userIsAway;
-    private String caption, score = "0 – 0";
+    /** The occasion, how the match is being seen (which may be left unsaid), and whatever is added. */
+    private final List<String> caption = new ArrayList<>();
+    private String score = "0 – 0";
     private MatchClock clock = MatchClock.KICK_OFF;
     private int[] homeKicks = {}, awayKicks = {};
     private float gauge;
 
-    Scoreboard(Fixture fixture, boolean userIsAway, String caption) {
+    Scoreboard(Fixture fixture, boolean userIsAway, String occasion, String seenAs) {
         this.fixture = fixture;
         this.userIsAway = userIsAway;
-        this.caption = caption;
+        caption.addAll(List.of(occasion, seenAs));
         setPreferredSize(new Dimension(0, 114));
     }
 
@@ -40,7 +44,13 @@ final class Scoreboard extends JComponent {
     }
 
     void addToCaption(String text) {
-        caption += "  ·  " + text;
+        caption.add(text);
+        repaint();
+    }
+
+    /** In place of "Live", "Replay" or nothing. */
+    void setSeenAs(String text) {
+        caption.set(1, text);
         repaint();
     }
 
@@ -71,7 +81,8 @@ final class Scoreboard extends JComponent {
         Brush brush = new Brush(graphics);
         int centre = getWidth() / 2;
         brush.fill(new Rectangle(getSize()), Theme.BACKDROP);
-        brush.text(caption, Theme.plain(12), Theme.MUTED, Align.CENTRE, centre, CAPTION_Y);
+        String words = String.join("  ·  ", caption.stream().filter(part -> !part.isEmpty()).toList());
+        brush.text(words, Theme.plain(12), Theme.MUTED, Align.CENTRE, centre, CAPTION_Y);
         brush.fill(Brush.box(Theme.MARGIN, SCORE_Y - 21, getWidth() - 2 * Theme.MARGIN, 42, 6), Theme.RAISED);
         brush.fill(new Rectangle(centre - SCORE_HALF_WIDTH, SCORE_Y - 21, 2 * SCORE_HALF_WIDTH, 42), Theme.TEXT);
         brush.text(score, Theme.bold(28), Theme.BACKDROP, Align.CENTRE, centre, SCORE_Y);

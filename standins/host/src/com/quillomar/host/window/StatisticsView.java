@@ -14,11 +14,18 @@ import javax.swing.JComponent;
 final class StatisticsView extends JComponent {
     private final Color homeColor, awayColor;
     private List<MatchRecord.Row> rows = List.of();
+    private String whenEmpty = "The statistics begin at the kick-off.";
 
     StatisticsView(Fixture fixture) {
         homeColor = Theme.onDark(fixture.home().color());
         awayColor = Theme.onDark(fixture.away().color());
         setPreferredSize(new Dimension(440, 336));
+    }
+
+    /** What is shown until there are figures. */
+    void sayWhenEmpty(String text) {
+        whenEmpty = text;
+        repaint();
     }
 
     StatisticsView showing(MatchRecord record) {
@@ -31,8 +38,7 @@ final class StatisticsView extends JComponent {
     protected void paintComponent(Graphics graphics) {
         Brush brush = new Brush(graphics);
         if (rows.isEmpty())
-            brush.text("The statistics begin at the kick-off.", Theme.plain(14), Theme.FAINT, Align.CENTRE,
-                    getWidth() / 2.0, 52);
+            brush.text(whenEmpty, Theme.plain(14), Theme.FAINT, Align.CENTRE, getWidth() / 2.0, 52);
         for (int index = 0; index < rows.size(); index++)
             paintRow(brush, rows.get(index), (index + 0.35) * getHeight() / rows.size());
     }
