@@ -66,8 +66,12 @@ void GameLayer::endTimeKickOff(float) {
     const bool failed = wait == SkipWait::GAVE_UP || (skipped && !alertClose);
     if (skipped && !failed && currTicInt >= TICSCOUNT)
         catchUpOnTheEnd();
+    finishMatch(!failed);
+}
+
+void GameLayer::finishMatch(bool tellsTheHost) {
     stopPlayback(*this);
-    if (!failed)
+    if (tellsTheHost)
         reportMatchEnd();
     leaveTheEmptyPitch(*this);
 }

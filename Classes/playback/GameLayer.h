@@ -111,6 +111,8 @@ public:
     SkipWait skipAwaitsItsMatch();
     /// Tells the host that the match is over. No popup follows it.
     void reportMatchEnd();
+    /// Stops everything for good, tells the host of the end unless an error has, and leaves the empty pitch.
+    void finishMatch(bool tellsTheHost);
 
     /// Plays the next tic whenever a tic length has passed.
     void timerCallback(float seconds);

@@ -102,6 +102,7 @@ void GameLayer::checkPMVstatus(float) {
     if (closeGame && currTicInt >= TICSCOUNT) {
         m_bScheduleFirstKickOff = false;
         catchUpOnTheEnd();
-        reportMatchEnd();
+        // What the books put up, his kick-off too when he was sent the match again then, goes with the rest.
+        finishMatch(true);
     }
 }

@@ -315,6 +315,8 @@ TEST_P(ViewerAfterTheEnd, HasTheFullTimeRecordOfOneWhoWatchedTheWholeMatch) {
         }
         ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::ends) > 0; }, 5));
         EXPECT_EQ(FullTime(viewing), watched);
+        // Whatever the books put up on the way goes with the rest.
+        EXPECT_EQ(viewing.layer().children().size(), 1);
     }
 }
 
