@@ -395,6 +395,7 @@ TEST(LateViewer, WaitsForAHostThatIsSlowToShowWhereHeJoinedWithoutCallingItABadC
     EXPECT_THAT(viewing.host.notes().errors, ElementsAre());
 
     busyHost.release();
+    ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
     ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::kickOffs) > 0; }, 5));
     ASSERT_TRUE(Viewing::playUntil(joined + 1));
     // Whatever goes wrong later still gets its popup.
