@@ -63,9 +63,7 @@ struct Books {
     explicit Books(const GameLayer& layer)
         : ratings(Squads::_mapPlayersRate), shootOut(layer._pkHomeGoals, layer._pkAwayGoals) {
         const _gameRecord record = MatchRecords::getHalfTimeRecordVector().front();
-        for (const _record& r : {record.home.front(), record.away.front()})
-            teams.push_back({r.score, r.shoots, r.shootOnTarget, r.pass, r.passAccuracy, r.cornerKick, r.foulOffside,
-                             r.offside, r.foul, r.yellowCard, r.redCard, r.possession});
+        teams = {figuresOf(record.home.front()), figuresOf(record.away.front())};
     }
 };
 

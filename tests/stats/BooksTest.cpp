@@ -261,9 +261,7 @@ struct FullTime {
         MatchRecords::getGameRecordVector();
         EXPECT_EQ(Squads::_mapPlayersRate, ratings);
         const _record &mine = record.home.at(0), &theirs = record.away.at(0);
-        for (const _record& r : {mine, theirs})
-            teams.push_back({r.score, r.shoots, r.shootOnTarget, r.pass, r.passAccuracy, r.cornerKick, r.foulOffside,
-                             r.offside, r.foul, r.yellowCard, r.redCard, r.possession});
+        teams = {figuresOf(mine), figuresOf(theirs)};
         if (mine.score > theirs.score || (mine.score == theirs.score && mine.possession >= theirs.possession))
             best = mine.bestPlayerId;
         const HostNotes notes = viewing.host.notes();

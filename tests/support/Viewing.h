@@ -4,6 +4,15 @@
 #include "standins/server/Servers.h"
 #include "support/Seams.h"
 
+#include <array>
+
+/// The counted figures of a team's record, the best player left out: score, shots, shots on target, passes, pass
+/// accuracy, corners, fouls and offsides, offsides, fouls, yellow cards, red cards and possession.
+inline std::array<int, 12> figuresOf(const _record& r) {
+    return {r.score,       r.shoots,  r.shootOnTarget, r.pass,       r.passAccuracy, r.cornerKick,
+            r.foulOffside, r.offside, r.foul,          r.yellowCard, r.redCard,      r.possession};
+}
+
 /// One viewer watching one match: the real engine and the real viewer on the stand-in servers, with the test in the
 /// host's seat and holding the frame clock.
 ///
