@@ -38,9 +38,4 @@ public:
 
     static void calPlayerRating(int index);
     static void playData(int index);
-
-    /// For a viewer who is to play no tic at all: notes the goal bonuses of the tics before tic `shown`, against the
-    /// players who hold the indexes now. Any thread; it copies its tics one at a time, so the caller must not hold
-    /// `_ticMutex`.
-    static void noteGoalBonusesBefore(int shown);
 };

@@ -51,8 +51,8 @@ struct TicList {
     static bool beginPlay();
     /// The join that a packet has found since play began, taken out of the list's keeping.
     static std::optional<JoinPoint> takeJoinFound();
-    /// Whether the packet that opened the match has been read to its end: its tics are in place, the host has heard
-    /// of its join, and a viewer who plays no tic has had his goal bonuses noted. Nothing may tell the end before.
+    /// Whether the packet that opened the match has been read to its end: its tics are in place and the host has heard
+    /// of its join. Nothing may tell the end before.
     static bool isOpeningReadThrough();
     /// Whether the opening packet's tics are in place while the host is still being told where they put the viewer. A
     /// wait then is the host's, not the server's.

@@ -205,10 +205,6 @@ void report(const Outcome& outcome, unsigned serial) {
                     TicList::currTicInt.load(), TicList::TICSCOUNT.load());
     if (outcome.over)
         logLine("this game was ended");
-    // The full-time record still pays the goals that he never sees. Nothing will be played, so this is the only time.
-    // One who comes after the end has the whole match booked on the main thread instead, before the end is told.
-    if (outcome.playsNoTic && !outcome.over && serial == matchSerial)
-        PlayersData::noteGoalBonusesBefore(TicList::currTicInt);
     // A later match's join is its own business.
     unsigned told = serial;
     TicList::_joinUntold.compare_exchange_strong(told, TicList::NO_MATCH);

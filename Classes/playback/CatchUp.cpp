@@ -4,6 +4,7 @@
 #include "pitch/Goalkeepers.h"
 #include "platform/Log.h"
 #include "playback/GameLayer.h"
+#include "presentation/Narration.h"
 #include "stats/Offences.h"
 
 using namespace platform;
@@ -33,6 +34,27 @@ void bookSkippedTic(GameLayer& layer, int index, const tic& skipped) {
     for (const TeamType side : HOME_THEN_AWAY)
         Keepers::setKeeperCell(side, keeperCellIn(skipped, side));
     layer.keepBooks(index);
+}
+
+struct Booked {
+    /// The first tic not booked.
+    int end;
+    TicStatus last;
+};
+
+/// Books the tics from the first that the viewer has not played up to the one before `until`, or up to the final
+/// whistle, whichever comes first. It says nothing of them: they are past, and told now they would sound as news.
+Booked bookInSilence(GameLayer& layer, int until) {
+    const narrate::Silence silence;
+    Booked booked{TicList::lastTicCount, TicStatus::UNKNOWN};
+    // The final whistle is no play, and a watched match does not book it either.
+    for (TicCopy skipped = TicList::ticAt(booked.end);
+         skipped && booked.end < until && skipped->curr != TicStatus::GAME_END;
+         skipped = TicList::ticAt(++booked.end)) {
+        bookSkippedTic(layer, booked.end, *skipped);
+        booked.last = skipped->curr;
+    }
+    return booked;
 }
 
 } // namespace
@@ -70,17 +92,18 @@ void GameLayer::catchUp(int index) {
 }
 
 void GameLayer::catchUpOnTheEnd() {
-    const int first = lastTicCount;
-    int index = first;
-    TicStatus last = TicStatus::UNKNOWN;
-    // The final whistle is no play, and a watched match does not book it either.
-    for (TicCopy skipped = ticAt(index); skipped && skipped->curr != TicStatus::GAME_END; skipped = ticAt(++index)) {
-        bookSkippedTic(*this, index, *skipped);
-        last = skipped->curr;
-    }
-    logLine("last tic %d, end tic %d", first, index);
+    // A list that the server forgot to end is booked to its last tic.
+    const auto [end, last] = bookInSilence(*this, TICSCOUNT + 1);
+    logLine("last tic %d, end tic %d", lastTicCount.load(), end);
     if (isShootOut(last))
         penaltyScore();
     // Only the final whistle's tally tells who won a shoot-out that went past five kicks each.
     narrateTheEnd(last);
+}
+
+void GameLayer::catchUpOnTheSkip() {
+    const auto [end, last] = bookInSilence(*this, currTicInt);
+    logLine("last tic %d, skipped to tic %d", lastTicCount.load(), end);
+    if (isShootOut(last))
+        penaltyScore();
 }

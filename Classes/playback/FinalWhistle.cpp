@@ -64,8 +64,12 @@ void GameLayer::endTimeKickOff(float) {
         return;
     // A match that was being skipped when an error came has already ended, with its popup.
     const bool failed = wait == SkipWait::GAVE_UP || (skipped && !alertClose);
-    if (skipped && !failed && currTicInt >= TICSCOUNT)
-        catchUpOnTheEnd();
+    if (skipped && !failed) {
+        if (currTicInt >= TICSCOUNT)
+            catchUpOnTheEnd();
+        else
+            catchUpOnTheSkip();
+    }
     finishMatch(!failed);
 }
 

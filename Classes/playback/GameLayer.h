@@ -137,10 +137,13 @@ public:
     bool makeJoinFound();
     /// Enters the tics before `index` in the books, as if the viewer had watched them.
     void catchUp(int index);
-    /// For a viewer who comes after the end: enters every tic that he has not played in the books, as `catchUp` does,
-    /// and shows the host the shoot-out's board and the last line of commentary. His full-time record is then that of
-    /// a watched match.
+    /// For a viewer who comes after the end: enters every tic that he has not played in the books, as `catchUp` does
+    /// but without a word of them, and shows the host the shoot-out's board and the last line of commentary. His
+    /// full-time record is then that of a watched match.
     void catchUpOnTheEnd();
+    /// For a viewer who skips a match that is still under way: enters the tics before the one that he lands on in the
+    /// books, in silence as `catchUpOnTheEnd` does. His record is then the match as far as it has gone.
+    void catchUpOnTheSkip();
     void orderTokens(const PlayedTic& tics);
     void blindCurBallPlayerLabel(int index);
     void curBallPlayerLabel(int index);

@@ -9,6 +9,16 @@
 /// The commentator's cues from outside the run of play. Main thread only.
 namespace narrate {
 
+/// While one lives, lines are drawn and worded as ever, but none reaches the host. The books of a match that is over
+/// are caught up on so: what happened in it is not news told as if it were happening now.
+class Silence {
+public:
+    Silence();
+    ~Silence();
+    Silence(const Silence&) = delete;
+    Silence& operator=(const Silence&) = delete;
+};
+
 /// Forgets which variant was spoken last.
 void newMatch();
 /// The competition and its round, by the match settings.

@@ -7,11 +7,15 @@
 #include "platform/Random.h"
 #include "presentation/Commentary.h"
 #include "presentation/LiveSpeech.h"
+#include "presentation/Narration.h"
 #include "startup/XBridge.h"
 
 namespace {
 
 using enum Placeholder;
+
+/// How many `narrate::Silence`s live now.
+int silences = 0;
 
 struct Name {
     Placeholder type;
@@ -97,6 +101,14 @@ const Line& drawLine(const Family& family) {
 
 } // namespace
 
+narrate::Silence::Silence() {
+    ++silences;
+}
+
+narrate::Silence::~Silence() {
+    --silences;
+}
+
 int drawVariant(int count, Draw draw) {
     int variant = lastStatusNo;
     while (variant == lastStatusNo)
@@ -128,7 +140,7 @@ std::string Commentary::convertStringToParameter(Placeholder type, Allegiance si
 
 void Commentary::displayStatus(bool show, const std::string& text, TeamType team, Allegiance side,
                                const std::string& paramJson) {
-    if (!show)
+    if (!show || silences > 0)
         return;
     if (text.empty())
         platform::logLine("null string come, %s", StatusNames::convertEnumToStatus(TicList::shownTic()->curr).c_str());

@@ -290,24 +290,3 @@ void PlayersData::calPlayerRating(int index) {
         rating = std::min(rating, HIGHEST_RATING);
     oweGoalBonuses(index, bonuses);
 }
-
-void PlayersData::noteGoalBonusesBefore(int shown) {
-    const unsigned match = matchSerial;
-    const TeamType me = MatchSettings::myTeamType;
-    std::vector<std::pair<int, Changes>> earned;
-    TicCopy before = TicList::ticAt(0);
-    for (int index = 1; index < shown && before; ++index) {
-        TicCopy now = TicList::ticAt(index);
-        if (!now)
-            break;
-        if (Changes bonuses = goalBonuses({.now = *now, .ago1 = before.get(), .myTeam = me}); !bonuses.empty())
-            earned.emplace_back(index, std::move(bonuses));
-        before = std::move(now);
-    }
-
-    const std::lock_guard lock(Squads::_playerStateMutex);
-    if (match != matchSerial)
-        return;
-    for (const auto& [index, bonuses] : earned)
-        oweGoalBonuses(index, bonuses);
-}

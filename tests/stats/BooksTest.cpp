@@ -201,49 +201,6 @@ TEST(LateViewer, EarnsTheGoalBonusesOfTheTicsThatHeSkipped) {
     EXPECT_EQ(paidRatings(false, shown).second, late);
 }
 
-/// The ratings that my players have once the goals of tics 1 to `shown` − 1 are paid for. My side plays at home. A
-/// goal pays its scorer 2, in its own tic, and the man who passed to him 1.
-std::map<int, float> paidForGoalsBefore(int shown, const std::vector<standin::Tic>& tics) {
-    using standin::Side, standin::Status;
-    std::map<int, float> paid = Squads::_mapPlayersRate;
-    const auto earn = [&](int index, float amount) { paid[Squads::_vecMyTeamPlayerID.at(index)] += amount; };
-    for (int t = 1; t < shown; ++t) {
-        const standin::Tic &before = tics[t - 1], &now = tics[t];
-        if (before.attack == Side::Home && now.next == Status::CONNECT_GOAL_IN && before.bi != now.bi)
-            earn(before.bi, 1);
-        if (before.attack == Side::Home && now.curr == Status::CONNECT_GOAL_IN)
-            earn(before.bi, 2);
-    }
-    return paid;
-}
-
-TEST(ViewerWhoPlaysNoTic, SkippingHalfWayIsPaidTheGoalBonusesOfTheTicsBeforeTheOneHeIsPutOn) {
-    using standin::Side, standin::Status;
-    Viewing viewing;
-    const std::vector<standin::Tic> tics = viewing.servers.match().tics;
-    viewing.information.speed = 20;
-    const auto myFirstGoal = std::ranges::find_if(tics, [](const standin::Tic& step) {
-        return step.curr == Status::CONNECT_GOAL_IN && step.attack == Side::Home;
-    });
-    viewing.joinAt(static_cast<int>(myFirstGoal - tics.begin()) + 1);
-    ASSERT_TRUE(viewing.setUp());
-    MatchSettings::closePMV = true;
-    ASSERT_TRUE(eventually([] {
-        const std::lock_guard lock(Squads::_playerStateMutex);
-        return !Squads::_goalBonusesOwed.empty();
-    }));
-    const int shown = TicList::currTicInt;
-    ASSERT_TRUE(closeGame);
-    ASSERT_LT(shown, TicList::TICSCOUNT);
-
-    const std::map<int, float> paid = paidForGoalsBefore(shown, tics);
-    ASSERT_NE(paid, Squads::_mapPlayersRate);
-    for (int request = 0; request < 2; ++request) {
-        MatchRecords::getGameRecordVector();
-        EXPECT_EQ(Squads::_mapPlayersRate, paid);
-    }
-}
-
 /// What a viewer's full-time record tells: both teams' lines, my players' ratings with the goal bonuses paid, the best
 /// player where the rule makes him one of mine, and the shoot-out's last board. My side plays at home.
 struct FullTime {
@@ -286,6 +243,38 @@ FullTime watchedFullTime(const standin::MatchOptions& match) {
     return FullTime(viewing);
 }
 
+TEST(ViewerWhoPlaysNoTic, SkippingHalfWayHasTheBooksOfTheMatchAsFarAsItHasGone) {
+    // The clock puts the match a little after my side's first goal, and the host asks for its result at once.
+    Viewing skipping;
+    const std::vector<standin::Tic> tics = skipping.servers.match().tics;
+    const auto myFirstGoal = std::ranges::find_if(tics, [](const standin::Tic& step) {
+        return step.curr == standin::Status::CONNECT_GOAL_IN && step.attack == standin::Side::Home;
+    });
+    ASSERT_NE(myFirstGoal, tics.end());
+    skipping.information.speed = 20;
+    const int landing = skipping.joinAt(static_cast<int>(myFirstGoal - tics.begin()) + 10);
+    ASSERT_TRUE(skipping.setUp());
+    ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
+    MatchSettings::closePMV = true;
+    ASSERT_TRUE(Viewing::runUntil([&] { return skipping.host.noted(&HostNotes::ends) > 0; }, 5));
+    ASSERT_EQ(TicList::currTicInt, landing);
+    EXPECT_THAT(skipping.host.notes().lines, testing::IsEmpty());
+    const FullTime skipped(skipping);
+    skipping.end();
+
+    // One who watched up to the tic before: tic `landing` − 1 earns no goal bonus that he would be paid later.
+    ASSERT_NE(tics.at(landing - 1).curr, standin::Status::CONNECT_GOAL_IN);
+    ASSERT_NE(tics.at(landing - 1).next, standin::Status::CONNECT_GOAL_IN);
+    Viewing watching;
+    ASSERT_TRUE(watching.kickOff());
+    GameLayer::instantMatchSpeedUp(8);
+    ASSERT_TRUE(Viewing::playUntil(landing - 1));
+    const FullTime watched(watching);
+    EXPECT_EQ(skipped.teams, watched.teams);
+    EXPECT_EQ(skipped.ratings, watched.ratings);
+    EXPECT_GT(skipped.teams[0][1], 0) << "shots";
+}
+
 /// How a viewer comes after the end.
 enum class AfterTheEnd { OPENS_IT, SKIPS_IT, IS_SENT_IT_AGAIN_DURING_THE_KICK_OFF };
 
@@ -299,8 +288,10 @@ TEST_P(ViewerAfterTheEnd, HasTheFullTimeRecordOfOneWhoWatchedTheWholeMatch) {
         SCOPED_TRACE(static_cast<int>(way));
         Viewing viewing(GetParam());
         const std::int64_t anHourAgo = viewing.clock.nowMs() - 3'600'000;
+        std::size_t linesHeard = 0;
         if (way == AfterTheEnd::IS_SENT_IT_AGAIN_DURING_THE_KICK_OFF) {
             ASSERT_TRUE(viewing.kickOff() && Viewing::playUntil(0));
+            linesHeard = viewing.host.notes().lines.size();
             MatchSettings::startTime = anHourAgo;
             ASSERT_TRUE(
                 TicPacketReader::parsingJSONDataRapid(standin::ticPacket(viewing.servers.match().tics).c_str()));
@@ -313,6 +304,8 @@ TEST_P(ViewerAfterTheEnd, HasTheFullTimeRecordOfOneWhoWatchedTheWholeMatch) {
         }
         ASSERT_TRUE(Viewing::runUntil([&] { return viewing.host.noted(&HostNotes::ends) > 0; }, 5));
         EXPECT_EQ(FullTime(viewing), watched);
+        // Of all that he missed he hears only the final whistle's line: the rest is long over.
+        EXPECT_EQ(viewing.host.notes().lines.size(), linesHeard + 1);
         // Whatever the books put up on the way goes with the rest.
         EXPECT_EQ(viewing.layer().children().size(), 1);
     }
