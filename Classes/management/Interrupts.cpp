@@ -140,7 +140,7 @@ public:
         // The change stays pending until the playback reaches its echo.
         case WaitResult::CLEARED: break;
         case WaitResult::TIMED_OUT: watchdog(); break;
-        case WaitResult::MATCH_OVER: report(InterruptState::FAILED); break;
+        case WaitResult::MATCH_OVER: reportOver(); break;
         }
     }
 
@@ -152,6 +152,14 @@ private:
             Interrupts::interruptCondition(state);
         else
             XBridge::interruptCondition(state);
+    }
+
+    /// The end of the match may have settled the change already.
+    void reportOver() const {
+        if (_match == matchSerial)
+            Interrupts::settleAtTheEnd();
+        else
+            XBridge::interruptCondition(InterruptState::FAILED);
     }
 
     bool send() {
@@ -210,6 +218,12 @@ void Interrupts::interruptCondition(InterruptState state) {
 void Interrupts::failAwaitedChange(int joinedAt) {
     const std::lock_guard lock(changeMutex());
     if (interruptWaiting && interruptSentAt < joinedAt)
+        settle(InterruptState::FAILED);
+}
+
+void Interrupts::settleAtTheEnd() {
+    const std::lock_guard lock(changeMutex());
+    if (interruptGaugeOn)
         settle(InterruptState::FAILED);
 }
 

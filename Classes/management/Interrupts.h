@@ -20,6 +20,9 @@ struct Interrupts {
     /// A change sent before tic `joinedAt` that still waits for the server's answer counts as failed: that answer
     /// would lie among the tics that a late viewer skips. One sent on that tic or after it waits for its own echo.
     static void failAwaitedChange(int joinedAt);
+    /// Once the match is over no echo can come: a change that still waits for one has failed, and the host hears so.
+    /// One whose echo was played or booked has been settled by it already.
+    static void settleAtTheEnd();
     /// Settles what an echo played on this tic, whether it shows (`live`) or is caught up on, means for the editable
     /// copies and the pending change. `onlyTheOpponents`: the echo changes nothing of my team's.
     static void settleByEcho(int index, bool live, bool onlyTheOpponents);

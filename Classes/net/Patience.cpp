@@ -1,6 +1,7 @@
 #include "net/Patience.h"
 
 #include "model/MatchFlags.h"
+#include "model/TicList.h"
 #include "net/WallTime.h"
 #include "platform/Clock.h"
 
@@ -29,7 +30,8 @@ WaitResult waitForReader(const std::atomic<bool>& flag, long patienceMs) {
             return WaitResult::MATCH_OVER;
         if (cleared)
             return WaitResult::CLEARED;
-        const bool held = MatchFlags::m_bExecHalfTime;
+        // The reader may also be held by a host that is slow to hear of the join; the server is not to blame then.
+        const bool held = MatchFlags::m_bExecHalfTime || TicList::_joinUntold == serial;
         if (std::exchange(wasHeld, held) || held)
             patience.excuse();
         else if (patience.hasRunOut())

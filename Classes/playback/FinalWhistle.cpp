@@ -75,6 +75,8 @@ void GameLayer::endTimeKickOff(float) {
 
 void GameLayer::finishMatch(bool tellsTheHost) {
     stopPlayback(*this);
+    // The host hears what became of the manager's last change before it hears of the end.
+    settleAtTheEnd();
     if (tellsTheHost)
         reportMatchEnd();
     leaveTheEmptyPitch(*this);

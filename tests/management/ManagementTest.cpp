@@ -1,6 +1,7 @@
 #include "management/ChangeCommand.h"
 #include "net/ASyncSocketClient.h"
 #include "net/SocketCreate.h"
+#include "standins/server/Wire.h"
 #include "support/Viewing.h"
 
 #include <gmock/gmock.h>
@@ -369,6 +370,66 @@ TEST(LineUps, AChangeSentOnTheTicJoinedAtWaitsForItsOwnEcho) {
     ASSERT_TRUE(Dugout::playUntilSettled());
     EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
     EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+}
+
+TEST(LineUps, AChangeThatNoEchoCanAnswerFailsBeforeTheEndIsTold) {
+    // Either the server holds its answer until the match is sent again past its end, with no echo in it; or the change
+    // comes three tics before the end, too late for the server to echo it.
+    for (const bool sentAgainPastTheEnd : {true, false}) {
+        SCOPED_TRACE(sentAgainPastTheEnd);
+        Dugout dugout;
+        ASSERT_TRUE(dugout.kickOff());
+        GameLayer::instantMatchSpeedUp(8);
+        ASSERT_TRUE(Dugout::playUntil(sentAgainPastTheEnd ? 0 : TicList::TICSCOUNT - 3));
+        const std::vector<int> tactics = LineUps::getTacticsVector();
+        const std::string unchanged = standin::ticPacket(dugout.servers.match().tics);
+        const std::size_t heard = dugout.states().size();
+        if (sentAgainPastTheEnd)
+            dugout.servers.misbehave({standin::Step::Management, Mishap::Hold});
+        const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+        ASSERT_TRUE(dugout.commandsArrive(2));
+        if (sentAgainPastTheEnd) {
+            MatchSettings::startTime = dugout.clock.nowMs() - 3'600'000;
+            ASSERT_TRUE(TicPacketReader::parsingJSONDataRapid(unchanged.c_str()));
+        }
+        ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
+
+        ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
+        const std::vector<int> states = dugout.states();
+        EXPECT_THAT(std::vector(states.begin() + static_cast<long>(heard), states.end()), ElementsAre(0, 2));
+        EXPECT_FALSE(interruptGaugeOn);
+        EXPECT_EQ(LineUps::getTacticsVector(), tactics);
+        dugout.servers.release();
+    }
+}
+
+TEST(LineUps, AChangeSentWhileTheHostIsSlowToHearOfTheJoinWaitsForIt) {
+    // The reader is held in the host's clock call of the join, and the server answers at once.
+    static constexpr int JOINED = 40;
+    HeldCall busyHost;
+    Dugout dugout;
+    dugout.joinAt(JOINED);
+    dugout.host.duringClock = [&] { busyHost.enter(); };
+    ASSERT_TRUE(dugout.setUp());
+    ASSERT_TRUE(eventually([&] { return busyHost.isHolding(); }));
+    const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(dugout.commandsArrive(2));
+    // Forty seconds outlast both the wait for the answer and the wait for a match sent again.
+    for (int second = 0; second < 40; ++second) {
+        dugout.clock.advance(1000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_FALSE(Dugout::isDone(call));
+    EXPECT_THAT(dugout.host.notes().errors, IsEmpty());
+
+    busyHost.release();
+    ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
+    MatchSettings::actualStart = MatchSettings::closePMV = true;
+    ASSERT_TRUE(Dugout::playUntil(JOINED));
+    ASSERT_TRUE(Dugout::playUntilSettled());
+    EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+    EXPECT_THAT(dugout.host.notes().errors, IsEmpty());
 }
 
 TEST(HostThreads, MayAskForEverythingThroughoutAMatch) {
