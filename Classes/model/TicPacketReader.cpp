@@ -87,8 +87,7 @@ std::optional<std::vector<tic>> decodeMatch(const char* text, unsigned serial) {
 
 /// What a packet has brought about, to be told once the lock is free.
 struct Outcome {
-    /// `playsNoTic`: the match is closed for this viewer from the start, over or skipped.
-    bool startsMatch = false, followsWallClock = false, over = false, playsNoTic = false;
+    bool startsMatch = false, followsWallClock = false, over = false;
     int shownBefore = 0;
     /// One that the reader has put in place; a join found once play has begun is the main thread's to make.
     std::optional<JoinPoint> join;
@@ -146,7 +145,8 @@ void startMatch(Outcome& outcome, unsigned serial) {
     outcome.join = join;
     outcome.over = TicList::currTicInt >= TicList::TICSCOUNT;
     startedGame = TicList::currTicInt > 0 && !outcome.over;
-    closeGame = outcome.playsNoTic = outcome.over || closedForGood;
+    // A match that is over, or skipped, is closed for this viewer from the start.
+    closeGame = outcome.over || closedForGood;
     // Neither the kick-off nor the end may come before the host has heard of this.
     TicList::_joinUntold = serial;
 }
