@@ -42,10 +42,17 @@ FuzzedViewer::FuzzedViewer() : goodTics(ticObjects(std::span(match.tics).first(6
     _viewing.information.replay = true;
     _viewing.information.speed = 4;
     _viewing.host.hasCacheFolder = false;
+    // What a live match is sent comes from the input, not from the server.
+    _viewing.servers.misbehave(
+        {.step = standin::Step::Accept, .mishap = standin::Mishap::Silence, .nth = standin::Fault::ALWAYS});
     require(_viewing.launch(), "the engine starts");
 }
 
-bool FuzzedViewer::setUp(const std::string& reply) {
+std::string FuzzedViewer::liveReply() const {
+    return standin::setupReply(match, {.port = _viewing.servers.gamePort()});
+}
+
+bool FuzzedViewer::setUp(const std::string& reply, float speed) {
     Director& director = Director::instance();
     _layer.reset();
     director.replaceScene(sceneOf(nullptr));
@@ -60,6 +67,7 @@ bool FuzzedViewer::setUp(const std::string& reply) {
     _layer->Layer::init();
     director.replaceScene(sceneOf(_layer));
     MatchSettings::closePMV = true;
+    MatchSettings::s_var = speed;
     return _layer->parsingGSJsonDataRapid(reply);
 }
 
@@ -73,11 +81,12 @@ std::string FuzzedViewer::packetOf(std::string_view tics) const {
     return packet + "]}";
 }
 
-void FuzzedViewer::playOut() {
+void FuzzedViewer::playOut(const std::function<void()>& eachFrame) {
     const auto outcomes = [this] {
         return _viewing.host.noted(&HostNotes::ends) + _viewing.host.noted(&HostNotes::errors).size();
     };
     for (int frame = 0; frame < 20'000 && outcomes() == 0; ++frame) {
+        eachFrame();
         Viewing::frame(0.08f);
         require(isFinite(*_layer), "every position is finite");
     }

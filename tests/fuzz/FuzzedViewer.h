@@ -11,14 +11,19 @@ public:
     /// For the target's main thread, once libFuzzer has begun.
     static FuzzedViewer& instance();
 
-    /// Leaves the last match and begins one from this set-up reply. False when the reply is refused.
-    bool setUp(const std::string& reply);
+    /// Leaves the last match and begins one from this set-up reply, played at this speed. False when the reply is
+    /// refused. A live match connects to the game server, which takes what it is sent and never answers.
+    bool setUp(const std::string& reply, float speed = 4);
     /// A packet of these tics, as JSON objects with commas between them, made up to length with final whistles.
     std::string packetOf(std::string_view tics) const;
-    /// Plays the match that has been read. Aborts unless it ends for the host exactly once, with every node in place.
-    void playOut();
+    /// Plays the match that has been read, calling `eachFrame` before every frame. Aborts unless it ends for the host
+    /// exactly once, with every node in place.
+    void playOut(const std::function<void()>& eachFrame = [] {});
 
     GameLayer& layer() { return *_layer; }
+    RecordingHost& host() { return _viewing.host; }
+    /// The set-up reply of a live match, which names the game server.
+    std::string liveReply() const;
 
     const standin::Match match = standin::generateMatch(standin::DERBY);
     const std::string goodReply = standin::setupReply(match);
@@ -31,6 +36,20 @@ private:
     Viewing _viewing;
     platform::Ref<GameLayer> _layer;
 };
+
+/// The bits of the packet target's first byte, which picks the way into the match: the opening in the two lowest, a
+/// skip at speed 20, the packet sent again once play has begun, and then past the end rather than a few tics on. The
+/// three highest count those tics, beyond two.
+namespace packet_way {
+constexpr std::uint8_t REPLAY = 0, NEAR_THE_KICK_OFF = 1, LONG_AFTER_THE_END = 2, ON_TIME = 3, OPENING = 3;
+constexpr std::uint8_t SKIPS = 4, COMES_AGAIN = 8, PAST_THE_END = 16, TICS_ON = 32;
+} // namespace packet_way
+
+/// The bits of the management target's way byte: the host sends the change itself, sends it also from inside its state
+/// call-back, and, for one that it sends, the answer lacks the echo, or never comes.
+namespace management_way {
+constexpr std::uint8_t HOST_SENDS = 1, FROM_THE_CALL_BACK = 2, ANSWER_LACKS_ECHO = 4, NO_ANSWER = 8;
+} // namespace management_way
 
 /// These tics as `packetOf` takes them.
 std::string ticObjects(std::span<const standin::Tic> tics);

@@ -18,11 +18,35 @@ int main(int argc, char** argv) {
 
     write("setup", "english", setupReply(generateMatch()));
     write("setup", "korean", setupReply(generateMatch({.seed = 5, .koreanNames = true})));
-    write("management", "swaps", "\x05\x17\x09\x1e\x07\x0f\x02\x0c\x14\x08\x03\xff");
-    write("packet", "frame", deflated(R"({"command": 999})"));
+    {
+        using namespace management_way;
+        // The way byte comes last.
+        const std::string swaps = "\x05\x17\x09\x1e\x07\x0f\x02\x0c\x14\x08\x03\xff";
+        for (const auto& [way, name] : {std::pair{0, "swaps"},
+                                        {FROM_THE_CALL_BACK, "swaps-echoed-and-sent-from-the-call-back"},
+                                        {HOST_SENDS, "swaps-sent"},
+                                        {HOST_SENDS | FROM_THE_CALL_BACK, "swaps-sent-also-from-the-call-back"},
+                                        {HOST_SENDS | ANSWER_LACKS_ECHO, "swaps-sent-and-answered-without-echo"},
+                                        {HOST_SENDS | NO_ANSWER, "swaps-sent-and-never-answered"}})
+            write("management", name, swaps + static_cast<char>(way));
+    }
+
+    using namespace packet_way;
+    write("packet", "frame", static_cast<char>(REPLAY) + deflated(R"({"command": 999})"));
     for (const Status status : allStatuses()) {
         const Match match = matchWith(status);
         const std::span around = std::span(match.tics).subspan(std::max(match.find(status) - 3, 0));
-        write("packet", std::string(nameOf(status)), ticObjects(around.first(std::min<std::size_t>(around.size(), 7))));
+        const std::string tics = ticObjects(around.first(std::min<std::size_t>(around.size(), 7)));
+        // Some are replays, the others are joined near the kick-off.
+        write("packet", std::string(nameOf(status)),
+              static_cast<char>(tics.size() % 2 ? NEAR_THE_KICK_OFF : REPLAY) + tics);
     }
+    const Match match = generateMatch();
+    const std::string opening = ticObjects(std::span(match.tics).first(12));
+    for (const auto& [way, name] : {std::pair{LONG_AFTER_THE_END, "opened-after-the-end"},
+                                    {LONG_AFTER_THE_END | SKIPS, "skipped-after-the-end"},
+                                    {NEAR_THE_KICK_OFF | SKIPS, "skipped-under-way"},
+                                    {ON_TIME | COMES_AGAIN | TICS_ON, "sent-again-three-tics-on"},
+                                    {ON_TIME | COMES_AGAIN | PAST_THE_END, "sent-again-past-the-end"}})
+        write("packet", name, static_cast<char>(way) + opening);
 }

@@ -1,4 +1,5 @@
 #include "management/ChangeCommand.h"
+#include "model/MatchReset.h"
 #include "net/ASyncSocketClient.h"
 #include "net/SocketCreate.h"
 #include "standins/server/Wire.h"
@@ -65,6 +66,9 @@ protected:
 
 TEST(LineUps, AreEmptyAndChangesRefusedWhileThereIsNoMatch) {
     const Seams seams;
+    // A match that has been left keeps its line-ups and record for a host that asks after the end, until the next one
+    // is set up. An earlier test in this process may have left one.
+    resetMatchState();
     EXPECT_THAT(LineUps::getPlayerListVector(), IsEmpty());
     EXPECT_THAT(LineUps::getFormationVector(), IsEmpty());
     EXPECT_EQ(LineUps::substituteLimit(), 3);

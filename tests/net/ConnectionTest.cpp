@@ -89,6 +89,9 @@ protected:
         return result.get();
     }
 
+    /// The parser thread, once a test has started it, empties the queue for good, for every later test of the process.
+    static bool queueIsUntouched() { return !ParserThread::threadParsingJSONData.joinable(); }
+
     static std::size_t queued() {
         const std::lock_guard lock(g_mutexPacket);
         return g_deqPacket.size();
@@ -140,9 +143,12 @@ private:
 
 } // namespace
 
-// ---- Receiving. These come first, since the parser thread, once started, empties the queue for good.
+// ---- Receiving. These come first, since the parser thread, once started, empties the queue for good; in a shuffled
+// run, those that read the queue stand aside once it has.
 
 TEST_F(Connection, FramesAreCutOutOfTheStreamInOrder) {
+    if (!queueIsUntouched())
+        GTEST_SKIP() << "an earlier test has started the parser thread";
     ASSERT_TRUE(beginQuietMatch());
     const std::string longest(ASyncSocketClient::BUFFER_SIZE, 'x');
     const std::string stream =
@@ -181,6 +187,8 @@ TEST_F(Connection, ABrokenStreamEndsTheReceivingWithoutAPopup) {
 }
 
 TEST_F(Connection, AFloodOfFramesWaitsInTheNetwork) {
+    if (!queueIsUntouched())
+        GTEST_SKIP() << "an earlier test has started the parser thread";
     ASSERT_TRUE(beginQuietMatch());
     for (int number = 0; number < 100; ++number)
         servers.pushFrame(std::to_string(number));

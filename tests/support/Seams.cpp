@@ -102,14 +102,24 @@ void RecordingAudio::setMusicVolume(float volume) {
     note([&](AudioNotes& notes) { notes.musicVolume = volume; });
 }
 
-RecordingHost::RecordingHost() : _cacheFolder(std::filesystem::temp_directory_path() / "match-viewer-XXXXXX") {
-    if (!mkdtemp(_cacheFolder.data()))
-        throw std::runtime_error("cannot make " + _cacheFolder);
-}
+RecordingHost::RecordingHost() = default;
 
 RecordingHost::~RecordingHost() {
     std::error_code ignored;
-    std::filesystem::remove_all(_cacheFolder, ignored);
+    if (!_cacheFolder.empty())
+        std::filesystem::remove_all(_cacheFolder, ignored);
+}
+
+std::string RecordingHost::getCachePath() {
+    if (!hasCacheFolder)
+        return "";
+    std::call_once(_folderMade, [this] {
+        std::string folder = std::filesystem::temp_directory_path() / "match-viewer-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            throw std::runtime_error("cannot make " + folder);
+        _cacheFolder = folder;
+    });
+    return _cacheFolder;
 }
 
 void RecordingHost::displaySimulatorError(const std::string& message) {

@@ -146,7 +146,8 @@ struct HostNotes {
     int kickOffs = 0, ends = 0;
 };
 
-/// A host that writes down what it is told, and has a cache folder of its own for as long as it lives.
+/// A host that writes down what it is told, and has a cache folder of its own for as long as it lives. The folder is
+/// made when it is first asked for, so that a host that is never destroyed, or never asked, leaves none behind.
 class RecordingHost final : public Host, public Recorder<HostNotes> {
 public:
     RecordingHost();
@@ -164,7 +165,7 @@ public:
     void endSimulator() override;
     void setInterruptStatus(int state) override;
     void setPvpGameno(int gameno) override;
-    std::string getCachePath() override { return hasCacheFolder ? _cacheFolder : ""; }
+    std::string getCachePath() override;
 
     bool hasCacheFolder = true;
     /// What the host does while it shows an error, a score, the clock, a line of commentary or a change's state, on
@@ -173,6 +174,7 @@ public:
                           duringInterruptState = [] {};
 
 private:
+    std::once_flag _folderMade;
     std::string _cacheFolder;
 };
 
