@@ -121,6 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         };
     viewer.playOut([&] { dugout.eachFrame(); });
     dugout.finish();
+    // No echo can come after the end: the host must have heard what became of its change.
+    if (viewer.host().noted(&HostNotes::ends) > 0) {
+        const std::vector<int> states = viewer.host().noted(&HostNotes::interruptStates);
+        require(!interruptGaugeOn && (states.empty() || states.back() != 0), "every change has an outcome by the end");
+    }
     viewer.host().duringInterruptState = [] {};
     MatchSettings::isReplay = true;
     return 0;
