@@ -20,6 +20,29 @@ expect() {
 exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatchviewer.so" | grep -v ^Java_com_quillomar_)
 [[ $exports == JNI_OnLoad ]] || fail "The library exports: $exports"
 
+for speed in 0 9999999999; do
+    expect 2 '^--speed takes a whole number from 1 to 2147483647\. See ./play --help\.$' --speed $speed
+done
+expect 2 'There is no option --fast' --fast
+expect 2 '^--speed 20 opens a match after its end: --late does not go with it\.' --speed 20 --late 300
+expect 2 '^--frames cannot make the folder /proc/nope\.' --frames /proc/nope
+# The folder is there, but its file system takes no files.
+expect 2 '^--frames cannot write into the folder /sys\.' --frames /sys
+
+# A mistake is told before the build, also in a clone that has never been built, where the build takes minutes.
+clone=$(mktemp -d)
+trap 'rm -rf "$clone"' EXIT
+for entry in "$root"/*; do
+    [[ $entry == "$root/build" ]] || ln -s "$entry" "$clone/"
+done
+for play in "$root/play" "$clone/play"; do
+    status=0
+    output=$(timeout 60 "$play" --build-only --fast 2>&1) || status=$?
+    [[ $status == 2 && $output == "There is no option --fast. See ./play --help." ]] ||
+        fail "$play --build-only --fast: exit status $status after: $output"
+done
+[[ ! -e $clone/build ]] || fail "A mistake in the options began a build in a fresh clone"
+
 record='Full time: .*Player of the match: '
 expect 0 "The match was over when it was opened\..*$record" --late 100000
 # The player of the match is left out: after a draw or a defeat he is drawn by lot.
@@ -30,16 +53,6 @@ expect 0 "The match was over when it was opened\..*$record" --speed 20
 expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
 
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
-for speed in 0 9999999999; do
-    expect 2 '^--speed takes a whole number from 1 to 2147483647\. See ./play --help\.$' --speed $speed
-done
-expect 2 'There is no option --fast' --fast
-expect 2 '^--speed 20 opens a match after its end: --late does not go with it\.' --speed 20 --late 300
-expect 2 '^--frames cannot make the folder /proc/nope\.' --frames /proc/nope
-status=0
-output=$("$root/play" --build-only --fast 2>&1) || status=$?
-[[ $status == 2 && $output == "There is no option --fast. See ./play --help." ]] ||
-    fail "--build-only --fast: exit status $status after: $output"
 
 statuses=$("$root/play" --help | tr -s ' \n' ' ')
 [[ $statuses == *"1 when the build or the match failed, and 2 after a mistake in the options."* ]] ||

@@ -11,8 +11,7 @@ import java.nio.charset.StandardCharsets;
 
 /** The desktop host: one match, in a window or else in the terminal. */
 public final class Main {
-    private static final int FINE = 0, FAILED = 1, BAD_USAGE = 2;
-    private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
+    private static final int FINE = 0, FAILED = 1;
 
     /** The library logs to both standard streams, so the launcher hands us the user's terminal as descriptor 0. */
     private static final PrintStream CONSOLE =
@@ -27,13 +26,13 @@ public final class Main {
     private static int run(String[] arguments) {
         try {
             Options options = Options.parse(arguments);
-            // ./play has built everything by now, and asks only whether its options make sense.
+            // ./play has read the options before it built everything, and stops here.
             if (options.buildOnly)
                 return FINE;
             return watch(options) ? FINE : FAILED;
         } catch (IllegalArgumentException mistake) {
-            CONSOLE.println(mistake.getMessage() + " See ./play --help.");
-            return BAD_USAGE;
+            CONSOLE.println(Options.complaint(mistake));
+            return Options.BAD_USAGE;
         } catch (IOException | RuntimeException | LinkageError error) {
             error.printStackTrace();
             CONSOLE.println("Error: " + error + " (the log is in " + Build.LOG + ")");
@@ -43,7 +42,7 @@ public final class Main {
 
     private static boolean watch(Options options) throws IOException {
         if (options.webServer != null)
-            return watch(options, Fixture.onServer(options.webServer, loginKey()));
+            return watch(options, Fixture.onServer(options.webServer, options.loginKey));
         try (StandinServers servers = new StandinServers(options)) {
             return watch(options, servers.fixture());
         }
@@ -53,13 +52,6 @@ public final class Main {
         FrontEnd frontEnd = hasDisplay() ? MatchWindow.create(options, fixture)
                                          : new Terminal(CONSOLE, fixture, options);
         return new Viewer(options).show(fixture, frontEnd);
-    }
-
-    private static String loginKey() {
-        String key = System.getenv(LOGIN_KEY_VARIABLE);
-        if (key == null)
-            throw new IllegalArgumentException("--server needs your login key in " + LOGIN_KEY_VARIABLE + ".");
-        return key;
     }
 
     private static boolean hasDisplay() {
