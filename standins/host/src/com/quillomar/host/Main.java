@@ -7,7 +7,10 @@ import java.io.FileDescriptor;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.PrintStream;
+import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.NoSuchFileException;
+import java.nio.file.StandardOpenOption;
 
 /** The desktop host: one match, in a window or else in the terminal. */
 public final class Main {
@@ -41,6 +44,7 @@ public final class Main {
     }
 
     private static boolean watch(Options options) throws IOException {
+        startLog();
         if (options.webServer != null)
             return watch(options, Fixture.onServer(options.webServer, options.loginKey));
         try (StandinServers servers = new StandinServers(options)) {
@@ -52,6 +56,18 @@ public final class Main {
         FrontEnd frontEnd = hasDisplay() ? MatchWindow.create(options, fixture)
                                          : new Terminal(CONSOLE, fixture, options);
         return new Viewer(options).show(fixture, frontEnd);
+    }
+
+    /**
+     * The log holds the last match that was played, from the servers' start on. The launcher adds to it, so that what
+     * is written after this emptying goes to its start.
+     */
+    private static void startLog() throws IOException {
+        try (FileChannel log = FileChannel.open(Build.LOG, StandardOpenOption.WRITE)) {
+            log.truncate(0);
+        } catch (NoSuchFileException notLogged) {
+            // Started without the launcher, the host has no log to empty.
+        }
     }
 
     private static boolean hasDisplay() {
