@@ -63,6 +63,9 @@ expect 0 "The match was over when it was opened\..*$record" --speed 20
 expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
 
 [[ $(<"$log") != *"The last match."* ]] || fail "A match did not empty the log of the one before"
+# At speed 1 this joins in the half-time break, which lasts some seconds: a quick viewer joins there too.
+expect 0 'Full time' --late 202 --speed 100
+[[ $(sed -n 2p <<<"$output") =~ ^' 45:00 '\ +[0-9]+-[0-9]+\  ]] || fail "--late 202 --speed 100 joins elsewhere: $output"
 MATCH_LOGIN_KEY=key expect 1 'Error: Connection Bad' --server 127.0.0.1:1
 
 statuses=$("$root/play" --help | tr -s ' \n' ' ')
