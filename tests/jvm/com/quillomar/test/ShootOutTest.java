@@ -39,5 +39,13 @@ public final class ShootOutTest {
             shootOut.onCommentary(new CommentaryLine(told.whistle, 2, -1, "{}"));
             Expect.equal(told.said, shootOut.result("-"));
         }
+
+        // In a sudden death the board, which holds five kicks a side, is sent again unchanged after every kick.
+        ShootOut shootOut = new ShootOut(FINAL);
+        int[] four = {1, 1, 1, 1, -1}, five = {1, 1, 1, 1, 1};
+        List<int[][]> boards = List.of(new int[][] {four, four}, new int[][] {five, four}, new int[][] {five, five},
+                new int[][] {five, five}, new int[][] {five.clone(), five.clone()});
+        List<Boolean> news = boards.stream().map(board -> shootOut.onBoard(board[0], board[1])).toList();
+        Expect.equal(List.of(true, true, true, false, false), news);
     }
 }

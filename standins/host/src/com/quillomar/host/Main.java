@@ -7,12 +7,14 @@ import java.io.FileDescriptor;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.PrintStream;
+import java.nio.channels.FileChannel;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.NoSuchFileException;
+import java.nio.file.StandardOpenOption;
 
 /** The desktop host: one match, in a window or else in the terminal. */
 public final class Main {
-    private static final int FINE = 0, FAILED = 1, BAD_USAGE = 2;
-    private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
+    private static final int FINE = 0, FAILED = 1;
 
     /** The library logs to both standard streams, so the launcher hands us the user's terminal as descriptor 0. */
     private static final PrintStream CONSOLE =
@@ -27,13 +29,13 @@ public final class Main {
     private static int run(String[] arguments) {
         try {
             Options options = Options.parse(arguments);
-            // ./play has built everything by now, and asks only whether its options make sense.
+            // ./play has read the options before it built everything, and stops here.
             if (options.buildOnly)
                 return FINE;
             return watch(options) ? FINE : FAILED;
         } catch (IllegalArgumentException mistake) {
-            CONSOLE.println(mistake.getMessage() + " See ./play --help.");
-            return BAD_USAGE;
+            CONSOLE.println(Options.complaint(mistake));
+            return Options.BAD_USAGE;
         } catch (IOException | RuntimeException | LinkageError error) {
             error.printStackTrace();
             CONSOLE.println("Error: " + error + " (the log is in " + Build.LOG + ")");
@@ -42,8 +44,9 @@ public final class Main {
     }
 
     private static boolean watch(Options options) throws IOException {
+        startLog();
         if (options.webServer != null)
-            return watch(options, Fixture.onServer(options.webServer, loginKey()));
+            return watch(options, Fixture.onServer(options.webServer, options.loginKey));
         try (StandinServers servers = new StandinServers(options)) {
             return watch(options, servers.fixture());
         }
@@ -55,11 +58,16 @@ public final class Main {
         return new Viewer(options).show(fixture, frontEnd);
     }
 
-    private static String loginKey() {
-        String key = System.getenv(LOGIN_KEY_VARIABLE);
-        if (key == null)
-            throw new IllegalArgumentException("--server needs your login key in " + LOGIN_KEY_VARIABLE + ".");
-        return key;
+    /**
+     * The log holds the last match that was played, from the servers' start on. The launcher adds to it, so that what
+     * is written after this emptying goes to its start.
+     */
+    private static void startLog() throws IOException {
+        try (FileChannel log = FileChannel.open(Build.LOG, StandardOpenOption.WRITE)) {
+            log.truncate(0);
+        } catch (NoSuchFileException notLogged) {
+            // Started without the launcher, the host has no log to empty.
+        }
     }
 
     private static boolean hasDisplay() {

@@ -7,8 +7,12 @@ import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.List;
 
-/** The command line. {@code ./play --help} describes it. */
+/**
+ * The command line. {@code ./play --help} describes it. This file depends on nothing but the JDK, so that {@code ./play}
+ * can run it as it stands and refuse a mistake in a second, before it builds anything.
+ */
 public final class Options {
+    static final int BAD_USAGE = 2;
     /** At this speed the library takes the match to be over already: it plays none of it, and tells only the end. */
     private static final int OVER_ALREADY = 20;
 
@@ -19,6 +23,25 @@ public final class Options {
     public Path framesFolder;
     /** Null for the stand-in servers. */
     public String webServer;
+    /** The key for the web server given, from {@link #LOGIN_KEY_VARIABLE}. */
+    public String loginKey;
+
+    private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
+
+    /** Says what is wrong with the options, if anything, and exits with status 2 when something is. */
+    public static void main(String[] arguments) {
+        try {
+            parse(arguments);
+        } catch (IllegalArgumentException mistake) {
+            System.out.println(complaint(mistake));
+            System.exit(BAD_USAGE);
+        }
+    }
+
+    /** The one line that a mistake in the options gets. */
+    static String complaint(IllegalArgumentException mistake) {
+        return mistake.getMessage() + " See ./play --help.";
+    }
 
     /** @throws IllegalArgumentException with a message for the user */
     public static Options parse(String... arguments) {
@@ -30,6 +53,8 @@ public final class Options {
         if (options.opensAfterTheEnd() && (options.replay || options.secondsLate > 0))
             throw new IllegalArgumentException("--speed %d opens a match after its end: %s does not go with it."
                     .formatted(OVER_ALREADY, options.replay ? "--replay" : "--late"));
+        if (options.webServer != null && (options.loginKey = System.getenv(LOGIN_KEY_VARIABLE)) == null)
+            throw new IllegalArgumentException("--server needs your login key in " + LOGIN_KEY_VARIABLE + ".");
         return options;
     }
 
@@ -75,7 +100,10 @@ public final class Options {
         return (int) number;
     }
 
-    /** A folder that cannot be written into is a mistake in the options, and is better told before the match. */
+    /**
+     * A folder that cannot be written into is a mistake in the options, and is better told before the match. Only a
+     * file written there tells: a folder that the file system refuses files, as /sys does, may still look writable.
+     */
     private static Path folder(String option, String name) {
         Path folder;
         try {
@@ -83,8 +111,11 @@ public final class Options {
         } catch (IOException | InvalidPathException | SecurityException unmade) {
             throw new IllegalArgumentException("%s cannot make the folder %s.".formatted(option, name));
         }
-        if (!Files.isWritable(folder))
+        try {
+            Files.delete(Files.createTempFile(folder, "frame-", ".png"));
+        } catch (IOException | SecurityException unwritable) {
             throw new IllegalArgumentException("%s cannot write into the folder %s.".formatted(option, name));
+        }
         return folder;
     }
 

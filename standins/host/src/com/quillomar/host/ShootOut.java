@@ -23,9 +23,12 @@ public final class ShootOut {
         this.fixture = fixture;
     }
 
-    public synchronized void onBoard(int[] home, int[] away) {
+    /** True when the board is not the one before: after the fifth kicks a side, a sudden death leaves it as it is. */
+    public synchronized boolean onBoard(int[] home, int[] away) {
+        boolean changed = !Arrays.equals(home, this.home) || !Arrays.equals(away, this.away);
         this.home = home.clone();
         this.away = away.clone();
+        return changed;
     }
 
     public synchronized void onCommentary(CommentaryLine line) {

@@ -66,9 +66,9 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onShootOut(int[] home, int[] away) {
-        shootOut.onBoard(home, away);
-        report("Penalties: %s %s | %s %s".formatted(fixture.home().name(), kicks(home), kicks(away),
-                fixture.away().name()));
+        if (shootOut.onBoard(home, away))
+            report("Penalties: %s %s | %s %s".formatted(fixture.home().name(), kicks(home), kicks(away),
+                    fixture.away().name()));
     }
 
     @Override

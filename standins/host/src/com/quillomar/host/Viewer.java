@@ -57,6 +57,8 @@ public final class Viewer implements MatchListener {
     @Override
     public void onKickOff() {
         SimulatorActivity.setActualStart(true);
+        if (joinsAtNormalSpeed())
+            SimulatorActivity.setMatchSpeedChange(options.speed);
     }
 
     @Override
@@ -80,7 +82,15 @@ public final class Viewer implements MatchListener {
                 fixture.loginKey(), competition.leagueType(), competition.name(), options.gameNumber,
                 options.away ? "AWAY" : "HOME", home.name(), away.name(), home.color(), away.color(),
                 home.keeperColor(), away.keeperColor(), competition.round(), competition.stage(), fixture.webServer(),
-                options.speed, false, options.replay);
+                joinsAtNormalSpeed() ? 1 : options.speed, false, options.replay);
+    }
+
+    /**
+     * The library's join shortens the stoppages before it by the speed, so a quick viewer would come in later than
+     * one at normal speed. This one joins where --late puts a viewer at normal speed, and quickens from the kick-off.
+     */
+    private boolean joinsAtNormalSpeed() {
+        return options.secondsLate > 0;
     }
 
     private void runFrames(FrontEnd frontEnd, FrameSaver saver) {

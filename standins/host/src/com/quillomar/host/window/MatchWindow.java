@@ -57,17 +57,23 @@ public final class MatchWindow implements FrontEnd {
         Competition competition = Competition.of(options);
         String occasion = competition.name() + "  ·  " + competition.stage();
         isReplay = options.replay;
-        // Only at speed 20 is the match known to be over before the library tells its end.
-        boolean overAlready = options.opensAfterTheEnd();
+        // Only at speed 20 is the match known to be over before the library tells its end. One joined late may turn
+        // out to be over too, so a match is called live only once its play is under way.
+        boolean overAlready = options.opensAfterTheEnd(), late = options.secondsLate > 0;
         notices = new Notices(pitch, fixture, library, occasion,
-                overAlready ? "The match is over. Its result is on its way…" : "The teams are in the tunnel…");
-        scoreboard = new Scoreboard(fixture, options.away, occasion, isReplay ? "Replay" : overAlready ? "" : "Live");
+                overAlready ? "The match is over. Its result is on its way…"
+                        : late ? "Joining the match…" : "The teams are in the tunnel…");
+        scoreboard = new Scoreboard(fixture, options.away, occasion, isReplay ? "Replay" : "");
         commentary = new CommentaryFeed(fixture);
         statistics = new StatisticsView(fixture);
         shootOut = new ShootOut(fixture);
         if (overAlready) {
             commentary.sayWhenEmpty("The match is over, and none of it is played.");
             statistics.sayWhenEmpty("The match is over. Its figures come with the result.");
+        } else if (late) {
+            commentary.sayWhenEmpty("Joining the match. The commentary begins where you come in.");
+            statistics.sayWhenEmpty("Joining the match. The statistics come once you are in.");
+            dugout.close("You can make changes once you are in the match.");
         }
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
@@ -141,8 +147,10 @@ public final class MatchWindow implements FrontEnd {
     public void onKickOff() {
         invokeLater(() -> {
             kickedOff = true;
-            if (!isReplay)
+            if (!isReplay) {
+                scoreboard.setSeenAs("Live");
                 dugout.open();
+            }
         });
     }
 
