@@ -311,6 +311,23 @@ TEST_P(ViewerAfterTheEnd, HasTheFullTimeRecordOfOneWhoWatchedTheWholeMatch) {
     }
 }
 
+TEST(LateViewer, StillHearsOfTheSubstitutionsThatHeMissed) {
+    // Unlike one who comes after the end: the match is still on, and they shape what he sees.
+    Viewing viewing;
+    const std::vector<standin::Tic> tics = viewing.servers.match().tics;
+    const int joined = viewing.joinAt(sizeOf(tics) - 10);
+    std::size_t missed = 0;
+    for (const standin::Tic& step : tics | std::views::take(joined))
+        missed += step.change ? step.change->substitutions.size() : 0;
+    ASSERT_GT(missed, 0u);
+    ASSERT_TRUE(viewing.kickOff() && Viewing::playUntil(joined));
+    const auto toldOfASubstitution = [](const SpokenLine& line) {
+        return line.parameters.find("\"In") != std::string::npos;
+    };
+    const std::vector<SpokenLine> lines = viewing.host.notes().lines;
+    EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(lines, toldOfASubstitution)), missed);
+}
+
 INSTANTIATE_TEST_SUITE_P(Of, ViewerAfterTheEnd, testing::ValuesIn(standin::NAMED_MATCHES),
                          [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
