@@ -16,12 +16,16 @@ final class Controls extends JPanel {
     private final Library library;
     private final FlatButton pause = new FlatButton("Pause", FlatButton.Look.PLAIN, this::togglePause);
     private final Choice speeds;
+    /** A viewer who joins late comes in where he would at normal speed; a speed chosen meanwhile waits for play. */
+    private boolean joining;
+    private int chosenWhileJoining;
 
-    Controls(Library library, int speed) {
+    Controls(Library library, int speed, boolean joinsLate) {
         super(new BorderLayout());
         this.library = library;
+        joining = joinsLate;
         speeds = new Choice(SPEEDS.stream().map(factor -> factor + "×").toList(), FlatButton.Look.PLAIN,
-                index -> library.tell(() -> SimulatorActivity.setMatchSpeedChange(SPEEDS.get(index))));
+                index -> choose(SPEEDS.get(index)));
         speeds.light(SPEEDS.indexOf(speed));
         pause.setPreferredSize(new Dimension(92, 30));
         JLabel title = Theme.label("Speed", Theme.plain(13), Theme.MUTED);
@@ -36,6 +40,24 @@ final class Controls extends JPanel {
         super.setEnabled(enabled);
         pause.setEnabled(enabled);
         speeds.setEnabled(enabled);
+    }
+
+    /** Play is under way: the speed chosen while the match was being joined takes hold now, over the one asked for. */
+    void onKickOff() {
+        if (joining && chosenWhileJoining > 0)
+            tellSpeed(chosenWhileJoining);
+        joining = false;
+    }
+
+    private void choose(int speed) {
+        if (joining)
+            chosenWhileJoining = speed;
+        else
+            tellSpeed(speed);
+    }
+
+    private void tellSpeed(int speed) {
+        library.tell(() -> SimulatorActivity.setMatchSpeedChange(speed));
     }
 
     private void togglePause() {

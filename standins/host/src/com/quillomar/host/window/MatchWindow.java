@@ -77,7 +77,7 @@ public final class MatchWindow implements FrontEnd {
         }
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
-        controls = new Controls(library, options.speed);
+        controls = new Controls(library, options.speed, late);
         if (isReplay)
             dugout.close("A replay cannot be changed.");
 
@@ -147,6 +147,7 @@ public final class MatchWindow implements FrontEnd {
     public void onKickOff() {
         invokeLater(() -> {
             kickedOff = true;
+            controls.onKickOff();
             if (!isReplay) {
                 scoreboard.setSeenAs("Live");
                 dugout.open();
