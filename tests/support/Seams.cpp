@@ -123,7 +123,10 @@ std::string RecordingHost::getCachePath() {
 }
 
 void RecordingHost::displaySimulatorError(const std::string& message) {
-    note([&](HostNotes& notes) { notes.errors.push_back(message); });
+    note([&](HostNotes& notes) {
+        notes.errors.push_back(message);
+        notes.story.push_back("error");
+    });
     duringError();
 }
 
@@ -160,11 +163,17 @@ void RecordingHost::showHalfTimePopup(int kind) {
 }
 
 void RecordingHost::endSimulator() {
-    note([&](HostNotes& notes) { ++notes.ends; });
+    note([&](HostNotes& notes) {
+        ++notes.ends;
+        notes.story.push_back("end");
+    });
 }
 
 void RecordingHost::setInterruptStatus(int state) {
-    note([&](HostNotes& notes) { notes.interruptStates.push_back(state); });
+    note([&](HostNotes& notes) {
+        notes.interruptStates.push_back(state);
+        notes.story.push_back(std::to_string(state));
+    });
     duringInterruptState();
 }
 

@@ -144,6 +144,8 @@ struct HostNotes {
     std::vector<float> gauges;
     std::vector<int> halfTimes, interruptStates, pvpGameNumbers;
     int kickOffs = 0, ends = 0;
+    /// The changes' states, the end and the error popups, in the order heard: "0", "end", "error".
+    std::vector<std::string> story;
 };
 
 /// A host that writes down what it is told, and has a cache folder of its own for as long as it lives. The folder is
