@@ -22,6 +22,7 @@ public:
 
     GameLayer& layer() { return *_layer; }
     RecordingHost& host() { return _viewing.host; }
+    TestClock& clock() { return _viewing.clock; }
     /// The set-up reply of a live match, which names the game server.
     std::string liveReply() const;
 
@@ -46,9 +47,12 @@ constexpr std::uint8_t SKIPS = 4, COMES_AGAIN = 8, PAST_THE_END = 16, TICS_ON = 
 } // namespace packet_way
 
 /// The bits of the management target's way byte: the host sends the change itself, sends it also from inside its state
-/// call-back, and, for one that it sends, the answer lacks the echo, or never comes.
+/// call-back, and, for one that it sends: the answer lacks the echo; never comes; a bad frame stops the match while the
+/// change is on its way; the server falls silent until the watchdog gives up; the host sends it from the pre-match view
+/// and is answered with a match that is over.
 namespace management_way {
-constexpr std::uint8_t HOST_SENDS = 1, FROM_THE_CALL_BACK = 2, ANSWER_LACKS_ECHO = 4, NO_ANSWER = 8;
+constexpr std::uint8_t HOST_SENDS = 1, FROM_THE_CALL_BACK = 2, ANSWER_LACKS_ECHO = 4, NO_ANSWER = 8, BAD_FRAME = 16,
+                       SILENT_SERVER = 32, ANSWER_PAST_THE_END = 64;
 } // namespace management_way
 
 /// These tics as `packetOf` takes them.

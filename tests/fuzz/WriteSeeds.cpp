@@ -22,13 +22,24 @@ int main(int argc, char** argv) {
         using namespace management_way;
         // The way byte comes last.
         const std::string swaps = "\x05\x17\x09\x1e\x07\x0f\x02\x0c\x14\x08\x03\xff";
-        for (const auto& [way, name] : {std::pair{0, "swaps"},
-                                        {FROM_THE_CALL_BACK, "swaps-echoed-and-sent-from-the-call-back"},
-                                        {HOST_SENDS, "swaps-sent"},
-                                        {HOST_SENDS | FROM_THE_CALL_BACK, "swaps-sent-also-from-the-call-back"},
-                                        {HOST_SENDS | ANSWER_LACKS_ECHO, "swaps-sent-and-answered-without-echo"},
-                                        {HOST_SENDS | NO_ANSWER, "swaps-sent-and-never-answered"}})
+        for (const auto& [way, name] :
+             {std::pair{0, "swaps"},
+              {FROM_THE_CALL_BACK, "swaps-echoed-and-sent-from-the-call-back"},
+              {HOST_SENDS, "swaps-sent"},
+              {HOST_SENDS | FROM_THE_CALL_BACK, "swaps-sent-also-from-the-call-back"},
+              {HOST_SENDS | ANSWER_LACKS_ECHO, "swaps-sent-and-answered-without-echo"},
+              {HOST_SENDS | NO_ANSWER, "swaps-sent-and-never-answered"},
+              {HOST_SENDS | BAD_FRAME, "swaps-sent-then-a-bad-frame-after-the-answer"},
+              {HOST_SENDS | NO_ANSWER | BAD_FRAME, "swaps-sent-then-a-bad-frame-unanswered"},
+              {HOST_SENDS | SILENT_SERVER, "swaps-sent-to-a-server-that-falls-silent"},
+              {HOST_SENDS | ANSWER_PAST_THE_END, "swaps-sent-early-and-answered-past-the-end"},
+              {HOST_SENDS | ANSWER_PAST_THE_END | ANSWER_LACKS_ECHO,
+               "swaps-sent-early-and-answered-past-the-end-without-echo"}})
             write("management", name, swaps + static_cast<char>(way));
+        // Nobody sent off and no edits; then one edit that cuts the formation short.
+        write("management", "nothing-new-sent", std::string("\xff") + static_cast<char>(HOST_SENDS));
+        write("management", "a-short-formation-sent",
+              std::string("\x03\x00\x01\xff", 4) + static_cast<char>(HOST_SENDS));
     }
 
     using namespace packet_way;
