@@ -60,4 +60,13 @@ int main(int argc, char** argv) {
                                     {ON_TIME | COMES_AGAIN | TICS_ON, "sent-again-three-tics-on"},
                                     {ON_TIME | COMES_AGAIN | PAST_THE_END, "sent-again-past-the-end"}})
         write("packet", name, static_cast<char>(way) + opening);
+
+    // A shoot-out from the end of extra time, whose board the books put up for a viewer who opens it long after the
+    // end, or who skips it when it is under way. The padding makes him join seven and a half seconds late.
+    const Match final = matchWith(Status::PENALTY_SHOOT_OUT_START);
+    const int extraTimeEnds = final.find(Status::END_EXTRA_SECOND_HALF), whistle = final.find(Status::GAME_END);
+    std::string shootOut = ticObjects(std::span(final.tics).subspan(extraTimeEnds, whistle - extraTimeEnds));
+    write("packet", "shoot-out-opened-after-the-end", static_cast<char>(LONG_AFTER_THE_END) + shootOut);
+    shootOut.append(15 - shootOut.size() % 16, ' ');
+    write("packet", "shoot-out-skipped-under-way", static_cast<char>(NEAR_THE_KICK_OFF | SKIPS) + shootOut);
 }
