@@ -23,6 +23,7 @@ public:
     GameLayer& layer() { return *_layer; }
     RecordingHost& host() { return _viewing.host; }
     TestClock& clock() { return _viewing.clock; }
+    standin::Servers& servers() { return _viewing.servers; }
     /// The set-up reply of a live match, which names the game server.
     std::string liveReply() const;
 
@@ -48,8 +49,8 @@ constexpr std::uint8_t SKIPS = 4, COMES_AGAIN = 8, PAST_THE_END = 16, TICS_ON = 
 
 /// The bits of the management target's way byte: the host sends the change itself, sends it also from inside its state
 /// call-back, and, for one that it sends: the answer lacks the echo; never comes; a bad frame stops the match while the
-/// change is on its way; the server falls silent until the watchdog gives up; the host sends it from the pre-match view
-/// and is answered with a match that is over.
+/// change is on its way; the server is silent until the watchdog reconnects, and then answers late, or never, so that
+/// the watchdog gives up; the host sends it from the pre-match view and is answered with a match that is over.
 namespace management_way {
 constexpr std::uint8_t HOST_SENDS = 1, FROM_THE_CALL_BACK = 2, ANSWER_LACKS_ECHO = 4, NO_ANSWER = 8, BAD_FRAME = 16,
                        SILENT_SERVER = 32, ANSWER_PAST_THE_END = 64;

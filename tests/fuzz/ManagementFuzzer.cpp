@@ -2,12 +2,13 @@
 // what they change in a replay, as it stands, however little sense it makes; or the host sends them, whatever they
 // are, through the viewer during a live match, also once more from inside its state call-back and once after the end.
 // A change that goes out is answered with its echo, without one, or never; a bad frame may stop the match while it is
-// on its way; the server may fall silent until the watchdog gives up; the host may send it from the pre-match view and
-// be answered with a match that is already over. However it goes, the host hears the whole story of each change, and
-// nothing of it after the end.
+// on its way; the server may be silent until the watchdog reconnects, and then answer late or give the watchdog up; the
+// host may send it from the pre-match view and be answered with a match that is already over. However it goes, the host
+// hears the whole story of each change, and nothing of it after the end.
 
 #include "fuzz/FuzzedViewer.h"
 #include "management/ChangeCommand.h"
+#include "net/GameServerLink.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -27,12 +28,14 @@ constexpr int FRAMES_AFTER_THE_END = 40;
 struct Way {
     explicit Way(std::uint8_t bits)
         : hostSends((bits & HOST_SENDS) != 0), alsoFromTheCallBack((bits & FROM_THE_CALL_BACK) != 0),
-          answerLacksEcho((bits & ANSWER_LACKS_ECHO) != 0), badFrame(hostSends && (bits & BAD_FRAME) != 0),
-          silentServer(hostSends && (bits & SILENT_SERVER) != 0),
+          badFrame(hostSends && (bits & BAD_FRAME) != 0), silentServer(hostSends && (bits & SILENT_SERVER) != 0),
           beforeTheKickOff(hostSends && (bits & ANSWER_PAST_THE_END) != 0),
-          answered(hostSends && (bits & NO_ANSWER) == 0 && !silentServer) {}
+          answered(hostSends && (bits & NO_ANSWER) == 0), lateAnswer(silentServer && answered),
+          // A late answer brings the echo, and so does the match that the server sends again after it.
+          answerLacksEcho((bits & ANSWER_LACKS_ECHO) != 0 && !lateAnswer) {}
 
-    bool hostSends, alsoFromTheCallBack, answerLacksEcho, badFrame, silentServer, beforeTheKickOff, answered;
+    bool hostSends, alsoFromTheCallBack, badFrame, silentServer, beforeTheKickOff, answered, lateAnswer,
+        answerLacksEcho;
 };
 
 /// What the host hands over, as the viewer sees it.
@@ -64,20 +67,21 @@ void edit(std::vector<int>& list, FuzzedDataProvider& input) {
     }
 }
 
-/// The packet of the match's first tics, with this change echoed on tic `echoAt`.
-std::string packetEchoing(const FuzzedViewer& viewer, const standin::Change& change, int echoAt) {
-    std::vector<standin::Tic> tics(viewer.match.tics.begin(), viewer.match.tics.begin() + MATCH_TICS);
+/// The match's tics, with this change echoed on tic `echoAt`.
+std::vector<standin::Tic> ticsEchoing(const FuzzedViewer& viewer, const standin::Change& change, int echoAt) {
+    std::vector<standin::Tic> tics = viewer.match.tics;
     tics[echoAt].curr = standin::Status::INTERRUPT_PLAY;
     tics[echoAt].change = change;
-    return viewer.packetOf(ticObjects(tics));
+    return tics;
 }
 
 /// The host's side of a live match: it sends the change from a thread of its own, as it should, once tic `SENT_ON` is
 /// shown, or at once from the pre-match view; and whatever comes of it is read at once.
 class Dugout {
 public:
-    Dugout(FuzzedViewer& viewer, const Way& way, TeamSheet wanted, std::string answer)
-        : _viewer(viewer), _way(way), _wanted(std::move(wanted)), _answer(std::move(answer)) {
+    Dugout(FuzzedViewer& viewer, const Way& way, TeamSheet wanted, std::string answer, std::string wholeAnswer)
+        : _viewer(viewer), _way(way), _wanted(std::move(wanted)), _answer(std::move(answer)),
+          _wholeAnswer(std::move(wholeAnswer)) {
         if (way.alsoFromTheCallBack)
             _viewer.host().duringInterruptState = [this] {
                 if (!_firstStateHeard.exchange(true))
@@ -90,8 +94,20 @@ public:
     }
 
     void eachFrame() {
+        // The watchdog's reconnect brings the match again once the late answer has been played.
+        if (_sendsAgain && TicList::ticCount > SENT_ON + ECHO_AFTER) {
+            _sendsAgain = false;
+            // Only what comes over the network is read by the parser thread, which the fed viewer needs only now. The
+            // whistles that make up a fed packet would pack too tightly for the wire, and the whole match goes.
+            GameLayer::startParserThread();
+            require(_viewer.servers().pushFrame(_wholeAnswer), "the match is sent again");
+            require(eventually([this] { return _returned.load(); }), "the watchdog sends the change again");
+            // The whole match would take long to play.
+            require(GameLayer::parsingJSONDataRapid(_answer.c_str()), "the match is sent once more");
+        }
         if (!_way.hostSends || _sender.joinable() || (!_way.beforeTheKickOff && TicList::ticCount <= SENT_ON))
             return;
+        const int connections = _viewer.servers().connections();
         _sender = std::thread([this] {
             confirm();
             _returned = true;
@@ -100,21 +116,27 @@ public:
         const auto heard = [this] { return !_viewer.host().noted(&HostNotes::interruptStates).empty(); };
         require(eventually(heard), "the host hears of the change");
         if (_way.silentServer) {
-            // The sender waits out the server, then a reconnect that brings nothing, on the wall clock alone.
-            const auto givenUp = [this] {
-                _viewer.clock().advance(500);
-                return _returned.load();
+            // The sender waits out the server on the wall clock alone, and then a reconnect, which brings nothing
+            // unless the answer is late: the clock then stops as soon as the old connection goes, so that the
+            // reconnect waits for the match that the server sends again.
+            const auto watchdogActs = [&] {
+                const bool reconnecting = !GameServerLink::_conSocket || _viewer.servers().connections() > connections;
+                if (!_way.lateAnswer || !reconnecting)
+                    _viewer.clock().advance(500);
+                return _returned || (_way.lateAnswer && _viewer.servers().connections() > connections);
             };
-            require(eventually(givenUp), "the watchdog gives up");
+            require(eventually(watchdogActs), "the watchdog acts");
         }
         if (_way.answered && interruptWaiting) {
             if (_way.beforeTheKickOff)
                 MatchSettings::startTime = platform::wallClock()->nowMs() - AN_HOUR_MS;
             require(GameLayer::parsingJSONDataRapid(_answer.c_str()), "the answer is read");
+            _sendsAgain = _way.lateAnswer;
         }
         if (_way.badFrame) {
             // Once the answer has let the sender go, or while he still waits for it.
-            require(!_way.answered || eventually([this] { return _returned.load(); }), "the answer lets the sender go");
+            const bool waits = _way.answered && !_way.lateAnswer;
+            require(!waits || eventually([this] { return _returned.load(); }), "the answer lets the sender go");
             GameLayer::parsingJSONDataRapid(R"({"command":100,"tics":[)");
         }
         MatchSettings::closePMV = true;
@@ -131,8 +153,9 @@ private:
     FuzzedViewer& _viewer;
     const Way _way;
     const TeamSheet _wanted;
-    const std::string _answer;
+    const std::string _answer, _wholeAnswer;
     std::thread _sender;
+    bool _sendsAgain = false;
     std::atomic<bool> _returned = false, _firstStateHeard = false;
 };
 
@@ -210,11 +233,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Sent sent = !wellFormed ? Sent::ILL_FORMED : changes ? Sent::CHANGE : Sent::NOTHING_NEW;
 
     const std::string plain = viewer.packetOf(ticObjects(std::span(viewer.match.tics).first(MATCH_TICS)));
-    std::string echoed = plain;
+    std::string echoed = plain, wholeEchoed;
     if (changes) {
         const auto command = standin::parseCommand(commandHead(input.ConsumeRemainingBytesAsString(), 1) + *changes);
         require(command.has_value(), "the command is JSON");
-        echoed = packetEchoing(viewer, command->change, way.hostSends ? SENT_ON + ECHO_AFTER : 2);
+        const std::vector<standin::Tic> tics =
+            ticsEchoing(viewer, command->change, way.hostSends ? SENT_ON + ECHO_AFTER : 2);
+        echoed = viewer.packetOf(ticObjects(std::span(tics).first(MATCH_TICS)));
+        wholeEchoed = standin::ticPacket(tics);
     }
     // A live match kicks off now, unless the host keeps its pre-match view open.
     MatchSettings::startTime = platform::wallClock()->nowMs();
@@ -222,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MatchSettings::closePMV = !way.beforeTheKickOff;
 
     {
-        Dugout dugout(viewer, way, wanted, way.answerLacksEcho ? plain : echoed);
+        Dugout dugout(viewer, way, wanted, way.answerLacksEcho ? plain : echoed, wholeEchoed);
         viewer.playOut([&] { dugout.eachFrame(); });
         dugout.finish();
         for (int frame = 0; frame < FRAMES_AFTER_THE_END; ++frame)
