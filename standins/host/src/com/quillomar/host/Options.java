@@ -33,7 +33,7 @@ public final class Options {
         try {
             parse(arguments);
         } catch (IllegalArgumentException mistake) {
-            System.out.println(complaint(mistake));
+            System.err.println(complaint(mistake));
             System.exit(BAD_USAGE);
         }
     }
