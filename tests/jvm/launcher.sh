@@ -9,8 +9,15 @@ fail() {
     exit 1
 }
 
+# The runs here keep a log of their own, in a folder of their own.
+userLog=$build/viewer.log
+seen() { if [[ -e $1 ]]; then stat -c '%s %.9Y' "$1" && cksum <"$1"; else echo absent; fi; }
+userLogBefore=$(seen "$userLog")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/here"
+cd "$scratch/here"
+export MATCH_VIEWER_LOG=$scratch/viewer.log
 
 # run ARGUMENT... leaves the exit status in $status, the standard output in $output and the standard error in $errors.
 run() {
@@ -38,7 +45,7 @@ exports=$(nm --dynamic --defined-only --format=just-symbols "$build/lib/libmatch
 [[ $exports == JNI_OnLoad ]] || fail "The library exports: $exports"
 
 # Only a run that plays a match empties the log, so that the last match's log is there to read after a mistake.
-log=$build/viewer.log
+log=$MATCH_VIEWER_LOG
 echo "The last match." >"$log"
 kept() {
     [[ $(<"$log") == "The last match." ]] || fail "$1 emptied the log of the match before"
@@ -92,3 +99,5 @@ MATCH_LOGIN_KEY=key run --server 127.0.0.1:1
 statuses=$("$root/play" --help | tr -s ' \n' ' ')
 [[ $statuses == *"1 when the build or the match failed, and 2 after a mistake in the options."* ]] ||
     fail "The help tells other exit statuses than these: $statuses"
+
+[[ $(seen "$userLog") == "$userLogBefore" ]] || fail "The tests touched the log of the user's last match, $userLog"
