@@ -9,7 +9,7 @@ fail() {
     exit 1
 }
 
-# The runs here keep a log of their own, in a folder of their own.
+# The runs here keep a log of their own, in a folder of their own, which is also where --frames makes its folders.
 userLog=$build/viewer.log
 seen() { if [[ -e $1 ]]; then stat -c '%s %.9Y' "$1" && cksum <"$1"; else echo absent; fi; }
 userLogBefore=$(seen "$userLog")
@@ -59,6 +59,11 @@ refused '^--speed 20 opens a match after its end: --late does not go with it\.' 
 refused '^--frames cannot make the folder /proc/nope\.' --frames /proc/nope
 # The folder is there, but its file system takes no files.
 refused '^--frames cannot write into the folder /sys\.' --frames /sys
+# A missing value, an option in its place or a mistake after it make no folder.
+refused '^--frames needs a value, and --away is another option\.' --frames --away
+refused '^--frames needs a value\.' --frames ''
+refused '^There is no option --fast\.' --frames made --fast
+[[ -z $(ls -A) ]] || fail "A refused --frames made: $(ls -A)"
 expect 0 '^$' --build-only
 kept "A mistake in the options or --build-only"
 
