@@ -96,6 +96,10 @@ expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
 # At speed 1 this joins in the half-time break, which lasts some seconds: a quick viewer joins there too.
 expect 0 'Full time' --late 202 --speed 100
 [[ $(sed -n 2p <<<"$output") =~ ^' 45:00 '\ +[0-9]+-[0-9]+\  ]] || fail "--late 202 --speed 100 joins elsewhere: $output"
+# A replay's commentary is the live match's, so the terminal says what it is before the match begins.
+replay=$("$build/bin/standin-host" --replay --speed 64 2>&1 | head -n 3)
+[[ $replay =~ ^First\ Division[^$'\n']*$'\n'A\ replay:[^$'\n']*$'\n'.*Welcome ]] || fail "--replay begins with: $replay"
+
 # An error that ends the match is for the standard error; what went before it stays on the standard output.
 MATCH_LOGIN_KEY=key run --server 127.0.0.1:1
 [[ $status == 1 && $output != *Error* && $errors == "Error: Connection Bad (the log is in $log)" ]] ||

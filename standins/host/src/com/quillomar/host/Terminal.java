@@ -15,6 +15,7 @@ public final class Terminal implements FrontEnd {
     private final Fixture fixture;
     private final Competition competition;
     private final ShootOut shootOut;
+    private final boolean replay;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
     private volatile boolean kickedOff;
@@ -26,12 +27,16 @@ public final class Terminal implements FrontEnd {
         this.fixture = fixture;
         competition = Competition.of(options);
         shootOut = new ShootOut(fixture);
+        replay = options.replay;
     }
 
     @Override
     public void onEngineStarted() {
         print("%s, %s: %s v %s".formatted(competition.name(), competition.stage(), fixture.home().name(),
                 fixture.away().name()));
+        // A replay's commentary is the live match's, "live coverage" and all.
+        if (replay)
+            print("A replay: the match has been played, and is shown again from its kick-off.");
     }
 
     @Override
