@@ -91,6 +91,9 @@ late=$(books)
 expect 0 "The match was over when it was opened\..*$record" --speed 20
 [[ $(books) == "$late" ]] || fail "At speed 20 the books are not those of a late join: $late, but: $output"
 expect 0 'Full time: .* win [0-9]+-[0-9]+ on penalties' --extra-time --speed 20
+# What the help tells of the default final: its shoot-out begins at about 9 minutes, and it is over after 9½.
+expect 0 'Penalties: [^|]+ \.\.\.\.\. \| \.\.\.\.\. ' --extra-time --late 540 --speed 100
+expect 0 "The match was over when it was opened\." --extra-time --late 570 --speed 100
 
 [[ $(<"$log") != *"The last match."* ]] || fail "A match did not empty the log of the one before"
 # At speed 1 this joins in the half-time break, which lasts some seconds: a quick viewer joins there too.
