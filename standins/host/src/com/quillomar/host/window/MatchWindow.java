@@ -84,6 +84,9 @@ public final class MatchWindow implements FrontEnd {
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
         controls = new Controls(library, options.speed, late);
+        // None of the match is played: there is nothing to pause or to quicken.
+        if (overAlready)
+            controls.setEnabled(false);
         if (isReplay)
             dugout.close("A replay cannot be changed.");
 
