@@ -26,7 +26,7 @@ final class Controls extends JPanel {
         this.library = library;
         joining = joinsLate;
         List<Integer> offered = offered(speed);
-        speeds = new Choice(offered.stream().map(factor -> factor + "×").toList(), FlatButton.Look.PLAIN,
+        speeds = new Choice(offered.stream().map(factor -> factor + "×").toList(), FlatButton.Look.PLAIN, false,
                 index -> choose(offered.get(index)));
         speeds.light(offered.indexOf(speed));
         pause.setPreferredSize(new Dimension(92, 30));
