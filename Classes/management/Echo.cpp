@@ -132,6 +132,9 @@ void commitTacticsAndRoles(const tic& echo) {
 } // namespace
 
 void GameLayer::interruptStatus(int index, bool live) {
+    // Once an error has ended play, nothing more is made of any change.
+    if (!takeEcho())
+        return;
     if (live)
         stopTicTimer();
     const TicCopy echo = nearestTic(index);

@@ -13,8 +13,11 @@
 #include "startup/ErrorPopup.h"
 #include "startup/XBridge.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 using platform::logLine;
 
@@ -39,27 +42,64 @@ std::mutex& changeMutex() {
     return mutex;
 }
 
-/// The host's state call-back on this thread, which runs with `changeMutex` held. A change sent from inside it would
-/// wait on that lock for ever, so it is refused, and the host hears so once the call-back has returned.
-struct StateCallBack {
+using ChangeLock = std::unique_lock<std::mutex>;
+
+// ---- What `changeMutex` guards, besides the flags of `MatchFlags.h`
+
+/// One change that has been sent: the match that it belongs to, and its number among all the changes sent.
+struct Ticket {
+    unsigned match = 0, number = 0;
+
+    bool operator==(const Ticket&) const = default;
+};
+
+/// The last change to become pending. It still is while `interruptGaugeOn` is set.
+Ticket pendingTicket;
+unsigned changesSent = 0;
+
+/// An echo that the main thread is applying now, whose verdict the end of play by an error must wait for; and the match
+/// in which an error has ended play, after which no echo is applied.
+struct Echoes {
+    std::optional<std::thread::id> inHand;
+    std::condition_variable settled;
+    unsigned stoppedIn = TicList::NO_MATCH;
+};
+Echoes& echoes() {
+    static Echoes& echoes = platform::Forever();
+    return echoes;
+}
+
+bool isPending(const Ticket& ticket) {
+    return interruptGaugeOn && ticket == pendingTicket && ticket.match == matchSerial;
+}
+
+// ---- Telling the host
+
+/// A host call made with `changeMutex` held, on this thread. A change sent from inside it would wait on that lock for
+/// ever, so it is refused, and the host hears so once the call has returned.
+struct CallUnderLock {
     bool running = false;
     int changesRefused = 0;
 };
-thread_local StateCallBack stateCallBack;
+thread_local CallUnderLock callUnderLock;
+
+/// Makes the host call, then tells it of the changes that it sent meanwhile, which are refused.
+template <class Call>
+void callHost(Call call) {
+    callUnderLock.running = true;
+    call();
+    callUnderLock.running = false;
+    while (callUnderLock.changesRefused > 0) {
+        --callUnderLock.changesRefused;
+        logLine("%s: sent from inside a call-back", logTextOf(InterruptState::FAILED));
+        callUnderLock.running = true;
+        XBridge::interruptCondition(InterruptState::FAILED);
+        callUnderLock.running = false;
+    }
+}
 
 void tellHost(InterruptState state) {
-    for (bool more = true; more;) {
-        stateCallBack.running = true;
-        XBridge::interruptCondition(state);
-        stateCallBack.running = false;
-        // The pending change, if any, is none of the refused ones': its flags stay as they are.
-        more = stateCallBack.changesRefused > 0;
-        if (more) {
-            --stateCallBack.changesRefused;
-            state = InterruptState::FAILED;
-            logLine("%s: sent from inside the state call-back", logTextOf(state));
-        }
-    }
+    callHost([state] { XBridge::interruptCondition(state); });
 }
 
 /// Settles the flags and tells the host, with `changeMutex` held.
@@ -72,15 +112,25 @@ void settle(InterruptState state) {
     tellHost(state);
 }
 
-/// The change is pending from the tic shown now, and the host hears so, in one step. Returns that tic.
-int markPending() {
-    const std::lock_guard lock(changeMutex());
-    // An echo in the tic shown now, or before it, is no answer to this change.
-    const int shown = TicList::currTicInt;
-    interruptSentAt = shown;
-    settle(InterruptState::PENDING);
-    return shown;
+/// A change that is refused is its own: one that is pending stays so, with the copies that go with it.
+void refuse() {
+    if (!interruptGaugeOn) {
+        settle(InterruptState::FAILED);
+        return;
+    }
+    logLine("%s: refused while another is pending", logTextOf(InterruptState::FAILED));
+    tellHost(InterruptState::FAILED);
 }
+
+/// A sender's news of its change counts only while that change is pending, so that each is told one outcome, and
+/// none once its match has ended or been left.
+void conclude(const Ticket& ticket, InterruptState state) {
+    const ChangeLock lock(changeMutex());
+    if (isPending(ticket))
+        settle(state);
+}
+
+// ---- A change on its way
 
 struct EchoVerdict {
     bool refreshesCopies, reportsApplied;
@@ -109,132 +159,174 @@ bool canBeMade(const TeamSheet& wanted) {
     return isWellFormed(wanted, Squads::mySquad());
 }
 
-/// Takes the changes into the editable copies, and returns the command that carries them.
-std::optional<std::string> prepareCommand(const TeamSheet& wanted, int shown) {
-    const std::lock_guard lock(Squads::_playerStateMutex);
-    TeamSheet editable{Squads::_vecSetFormation, Squads::_vecSetTactics, Squads::_vecSetKicker};
-    // The match may have gone since it was last looked at.
-    if (closeGame || editable.formation.empty())
-        return std::nullopt;
-    const std::optional<std::string> changes =
-        takeChanges(editable, wanted, Squads::mySquad(), MatchSettings::myTeamType);
-    if (!changes)
-        return std::nullopt;
-    Squads::_vecSetFormation = editable.formation;
-    Squads::_vecSetTactics = editable.tactics;
-    Squads::_vecSetKicker = editable.roles;
+/// The command for a change that is now pending, or none when the change changes nothing.
+struct Sent {
+    Ticket ticket;
+    std::optional<std::string> command;
+};
 
-    logLine("commandStr : %s", (commandHead("***", shown) + *changes).c_str());
-    return commandHead(MatchSettings::loginKey, shown) + *changes;
+/// Takes the changes into the editable copies and makes the change pending from the tic shown now, in one step with
+/// what the host hears of it: the copies that it may ask for in its call-back are those of the change. None when the
+/// match has gone or closed since it was last looked at, and the change is refused.
+std::optional<Sent> makePending(const TeamSheet& wanted, unsigned match) {
+    const ChangeLock lock(changeMutex());
+    if (closeGame || match != matchSerial) {
+        refuse();
+        return std::nullopt;
+    }
+    // An echo in the tic shown now, or before it, is no answer to this change.
+    const int shown = TicList::currTicInt;
+    std::optional<std::string> changes;
+    {
+        const std::lock_guard squads(Squads::_playerStateMutex);
+        TeamSheet editable{Squads::_vecSetFormation, Squads::_vecSetTactics, Squads::_vecSetKicker};
+        if (!editable.formation.empty())
+            changes = takeChanges(editable, wanted, Squads::mySquad(), MatchSettings::myTeamType);
+        if (changes) {
+            Squads::_vecSetFormation = editable.formation;
+            Squads::_vecSetTactics = editable.tactics;
+            Squads::_vecSetKicker = editable.roles;
+            logLine("commandStr : %s", (commandHead("***", shown) + *changes).c_str());
+        }
+    }
+    interruptSentAt = shown;
+    pendingTicket = {match, ++changesSent};
+    settle(InterruptState::PENDING);
+    if (!changes) {
+        settle(InterruptState::NO_CHANGE);
+        return std::nullopt;
+    }
+    return Sent{pendingTicket, commandHead(MatchSettings::loginKey, shown) + *changes};
 }
 
-/// One command on its way to the server. It may outlive its match, and then leaves the next one alone.
+/// One command on its way to the server. It may outlive its match, and then leaves the next one alone: once the match
+/// is over, what became of the change is the end's to tell.
 class Delivery {
 public:
-    explicit Delivery(std::string command, unsigned match) : _command(std::move(command)), _match(match) {}
+    Delivery(std::string command, const Ticket& ticket) : _command(std::move(command)), _ticket(ticket) {}
 
     void sendAndAwaitAnswer() {
         if (!send())
             return;
-        switch (waitForReader(interruptWaiting, ANSWER_PATIENCE_MS)) {
-        // The change stays pending until the playback reaches its echo.
-        case WaitResult::CLEARED: break;
-        case WaitResult::TIMED_OUT: watchdog(); break;
-        case WaitResult::MATCH_OVER: reportOver(); break;
-        }
+        // The change stays pending until the playback reaches its echo, or the match ends.
+        if (waitForReader(interruptWaiting, ANSWER_PATIENCE_MS) == WaitResult::TIMED_OUT)
+            watchdog();
     }
 
 private:
-    bool matchIsOn() const { return _match == matchSerial && !closeGame; }
-
-    void report(InterruptState state) const {
-        if (_match == matchSerial)
-            Interrupts::interruptCondition(state);
-        else
-            XBridge::interruptCondition(state);
-    }
-
-    /// The end of the match may have settled the change already.
-    void reportOver() const {
-        if (_match == matchSerial)
-            Interrupts::settleAtTheEnd();
-        else
-            XBridge::interruptCondition(InterruptState::FAILED);
-    }
+    bool matchIsOn() const { return _ticket.match == matchSerial && !closeGame; }
 
     bool send() {
-        if (matchIsOn() && g_cSocketCreate.ReqInterrupt(_command))
+        if (!matchIsOn())
+            return false;
+        if (g_cSocketCreate.ReqInterrupt(_command))
             return true;
-        report(InterruptState::FAILED);
+        conclude(_ticket, InterruptState::FAILED);
         logLine("failed send interrupt message to sever %d", GameServerLink::_conSocket.load());
         if (matchIsOn())
             ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
         return false;
     }
 
-    /// The server has not answered: one more try on a fresh connection, whose answer is not waited for.
+    /// The server has not answered: one more try on a fresh connection, whose answer is not waited for. Giving up
+    /// ends the match, and with it the change.
     void watchdog() {
         if (g_cSocketCreate.ReconnectAndAwaitMatch()) {
             if (send())
-                report(InterruptState::APPLIED);
+                conclude(_ticket, InterruptState::APPLIED);
         } else if (matchIsOn()) {
             ErrorPopup::reportBadConnection(NetworkErrorCode::STOP_MATCH);
             g_cSocketCreate.Close();
-        } else {
-            report(InterruptState::FAILED);
         }
     }
 
     std::string _command;
-    unsigned _match;
+    Ticket _ticket;
 };
 
 } // namespace
 
 void Interrupts::setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
                                   const std::vector<int>& roles) {
-    if (stateCallBack.running) {
-        ++stateCallBack.changesRefused;
+    if (callUnderLock.running) {
+        ++callUnderLock.changesRefused;
         return;
     }
     const unsigned match = matchSerial;
     const TeamSheet wanted{formation, tactics, roles};
     if (!canBeMade(wanted)) {
-        interruptCondition(InterruptState::FAILED);
+        const ChangeLock lock(changeMutex());
+        refuse();
         return;
     }
-    const int shown = markPending();
-    if (std::optional<std::string> command = prepareCommand(wanted, shown))
-        Delivery(std::move(*command), match).sendAndAwaitAnswer();
-    else
-        interruptCondition(closeGame ? InterruptState::FAILED : InterruptState::NO_CHANGE);
+    std::optional<Sent> sent = makePending(wanted, match);
+    if (sent && sent->command)
+        Delivery(std::move(*sent->command), sent->ticket).sendAndAwaitAnswer();
 }
 
 void Interrupts::interruptCondition(InterruptState state) {
-    const std::lock_guard lock(changeMutex());
+    const ChangeLock lock(changeMutex());
     settle(state);
 }
 
 void Interrupts::failAwaitedChange(int joinedAt) {
-    const std::lock_guard lock(changeMutex());
+    const ChangeLock lock(changeMutex());
     if (interruptWaiting && interruptSentAt < joinedAt)
         settle(InterruptState::FAILED);
 }
 
 void Interrupts::settleAtTheEnd() {
-    const std::lock_guard lock(changeMutex());
+    const ChangeLock lock(changeMutex());
     if (interruptGaugeOn)
         settle(InterruptState::FAILED);
+}
+
+void Interrupts::settleWhenStopped() {
+    ChangeLock lock(changeMutex());
+    Echoes& echo = echoes();
+    // An echo half applied on the main thread has its verdict first, so that what the host hears agrees with the
+    // squads. The main thread itself is never in the middle of one here.
+    echo.settled.wait(lock, [&] { return !echo.inHand || *echo.inHand == std::this_thread::get_id(); });
+    echo.stoppedIn = matchSerial;
+    if (interruptGaugeOn)
+        settle(InterruptState::FAILED);
+}
+
+bool Interrupts::takeEcho() {
+    const ChangeLock lock(changeMutex());
+    Echoes& echo = echoes();
+    if (echo.stoppedIn == matchSerial)
+        return false;
+    echo.inHand = std::this_thread::get_id();
+    return true;
 }
 
 void Interrupts::settleByEcho(int index, bool live, bool onlyTheOpponents) {
     // A change sent meanwhile lands wholly before the verdict, which then knows of it, or wholly after the host has
     // heard the verdict.
-    const std::lock_guard lock(changeMutex());
+    const ChangeLock lock(changeMutex());
     const std::optional<int> sentAt = interruptGaugeOn ? std::optional<int>(interruptSentAt) : std::nullopt;
     const EchoVerdict verdict = verdictOn(index, live, onlyTheOpponents, sentAt);
     if (verdict.refreshesCopies)
         LineUps::setTestMap();
     if (verdict.reportsApplied)
         settle(InterruptState::APPLIED);
+    echoes().inHand.reset();
+    echoes().settled.notify_all();
+}
+
+void Interrupts::creepGauge(int& step) {
+    // The gauge never fills: only the server's answer can say that the change is through.
+    constexpr int LAST_STEP = 8;
+    // Told under the change's lock, so that no step follows the news of its end. While the host is being told of a
+    // change, the step waits for the next look rather than holding up the frame.
+    const ChangeLock lock(changeMutex(), std::try_to_lock);
+    if (!lock)
+        return;
+    if (!interruptGaugeOn) {
+        step = 0;
+        return;
+    }
+    callHost([&] { XBridge::displayManageGauge(static_cast<float>(step + 1) / 10); });
+    step = std::min(step + 1, LAST_STEP);
 }

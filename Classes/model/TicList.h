@@ -58,8 +58,9 @@ struct TicList {
     /// wait then is the host's, not the server's.
     static bool isJoinBeingTold();
 
-    /// All three under `_ticMutex`: play has begun; the join that a packet has found since; and the `matchSerial` of
-    /// a match whose join the reader has put in place but has yet to tell, or `NO_MATCH`.
+    /// All three are written under `_ticMutex`: play has begun; the join that a packet has found since; and the
+    /// `matchSerial` of a match whose join the reader has put in place but has yet to tell, or `NO_MATCH`. The flags
+    /// may be read without the lock by a wait that only needs to know whether to go on counting.
     static inline std::atomic<bool> _playHasBegun;
     static inline std::optional<JoinPoint>& _joinFound = platform::Forever();
     static constexpr unsigned NO_MATCH = ~0U;

@@ -206,8 +206,9 @@ void report(const Outcome& outcome, unsigned serial) {
     if (outcome.over)
         logLine("this game was ended");
     // A later match's join is its own business.
-    unsigned told = serial;
-    TicList::_joinUntold.compare_exchange_strong(told, TicList::NO_MATCH);
+    const std::lock_guard lock(TicList::_ticMutex);
+    if (TicList::_joinUntold == serial)
+        TicList::_joinUntold = TicList::NO_MATCH;
 }
 
 } // namespace

@@ -7,14 +7,7 @@
 using namespace platform;
 
 void GameLayer::interruptGauge(float) {
-    // The gauge never fills: only the server's answer can say that the change is through.
-    constexpr int LAST_STEP = 8;
-    if (!interruptGaugeOn) {
-        interruptGaugeStep = 0;
-        return;
-    }
-    XBridge::displayManageGauge((interruptGaugeStep + 1) / 10.f);
-    interruptGaugeStep = std::min(interruptGaugeStep + 1, LAST_STEP);
+    creepGauge(interruptGaugeStep);
 }
 
 void GameLayer::stopBGM() {

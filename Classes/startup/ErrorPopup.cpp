@@ -1,5 +1,6 @@
 #include "startup/ErrorPopup.h"
 
+#include "management/Interrupts.h"
 #include "model/MatchFlags.h"
 #include "model/MatchReset.h"
 #include "model/TicList.h"
@@ -38,5 +39,7 @@ void ErrorPopup::reportBadConnection(NetworkErrorCode code) {
 
 void ErrorPopup::stopScheduler() {
     closeMatchForGood();
+    // No echo can answer a change now. The host hears that it failed before it sees the popup.
+    Interrupts::settleWhenStopped();
     platform::logLine("(%s, %d)", __func__, __LINE__);
 }

@@ -126,6 +126,9 @@ bool GameLayer::init() {
 }
 
 GameLayer::~GameLayer() {
+    // A change that is still on its way fails with the match that the host leaves, not in the next one.
+    closeMatchForGood();
+    settleWhenStopped();
     leaveMatch();
     g_cSocketCreate.EndSession();
 }

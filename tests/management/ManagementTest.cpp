@@ -278,14 +278,60 @@ TEST_F(Management, TheWatchdogSendsAnUnansweredCommandAgain) {
     EXPECT_THAT(host.notes().errors, IsEmpty());
 }
 
-TEST_F(Management, TheWatchdogGivesUpOnASilentServer) {
-    servers.misbehave({standin::Step::Management, Mishap::Silence});
-    servers.misbehave({standin::Step::Login, Mishap::Silence});
-    clock.runAt(200);
-    confirm({{}, BOLD_TACTICS}).wait();
-    EXPECT_THAT(states(), ElementsAre(0));
-    EXPECT_THAT(host.notes().errors, ElementsAre("Connection Bad"));
-    EXPECT_FALSE(GameServerLink::_conSocket);
+TEST(LineUps, AnErrorThatEndsTheMatchEndsTheChangeOnItsWay) {
+    // The server's answer has come, but its echo has not been played, when a frame that cannot be read stops the match;
+    // or the server falls silent, and the watchdog gives up on it.
+    for (const bool silentServer : {false, true}) {
+        SCOPED_TRACE(silentServer);
+        Dugout dugout;
+        ASSERT_TRUE(dugout.kickOff() && Dugout::playUntil(2));
+        const std::vector<int> tactics = LineUps::getTacticsVector();
+        std::vector<int> heardAtThePopup;
+        dugout.host.duringError = [&] { heardAtThePopup = dugout.states(); };
+        if (silentServer) {
+            dugout.servers.misbehave({standin::Step::Management, Mishap::Silence});
+            dugout.servers.misbehave({standin::Step::Login, Mishap::Silence});
+            dugout.clock.runAt(200);
+        }
+        Dugout::confirm({{}, BOLD_TACTICS}).wait();
+        if (!silentServer)
+            EXPECT_FALSE(TicPacketReader::parsingJSONDataRapid("{\"command\": 100, \"tics\": ["));
+
+        EXPECT_THAT(heardAtThePopup, ElementsAre(0, 2));
+        EXPECT_THAT(dugout.host.notes().errors, ElementsAre(silentServer ? "Connection Bad" : FAILED_TO_LOAD));
+        EXPECT_FALSE(interruptGaugeOn);
+        EXPECT_EQ(LineUps::getTacticsVector(), tactics);
+        const std::size_t gauges = dugout.host.noted(&HostNotes::gauges).size();
+        Dugout::run(3);
+        EXPECT_EQ(dugout.host.noted(&HostNotes::gauges).size(), gauges) << "the gauge creeps on behind the popup";
+        EXPECT_THAT(dugout.states(), ElementsAre(0, 2));
+        EXPECT_EQ(Squads::_vecCurTactics, tactics);
+        if (silentServer)
+            EXPECT_FALSE(GameServerLink::_conSocket);
+    }
+}
+
+TEST_F(Management, AnErrorWhileAnEchoIsBeingPlayedWaitsForItsVerdict) {
+    // The frame that cannot be read comes while the echo's commentary is on the host's screen.
+    const int off = 4, substitute = Squads::_vecMyTeamPlayerID[13];
+    confirm({exchanging(off, 13)}).wait();
+    std::thread reader;
+    std::vector<int> heardAtThePopup;
+    host.duringError = [&] { heardAtThePopup = states(); };
+    host.duringLine = [&] {
+        if (reader.joinable() || host.notes().lines.back().parameters.find("InMyPlayerName") == std::string::npos)
+            return;
+        reader = std::thread([] { TicPacketReader::parsingJSONDataRapid("not a match"); });
+        ASSERT_TRUE(eventually([] { return closeGame.load(); }));
+    };
+    ASSERT_TRUE(runUntil([&] { return reader.joinable(); }, 60));
+    reader.join();
+    host.duringLine = [] {};
+
+    EXPECT_THAT(heardAtThePopup, ElementsAre(0, 1));
+    EXPECT_THAT(states(), ElementsAre(0, 1));
+    EXPECT_EQ(Squads::_vecMyTeamPlayerID[off], substitute);
+    EXPECT_EQ(LineUps::getFormationVector(), Squads::_vecFormation);
 }
 
 TEST_F(Management, TheMatchResentAfterAResetIsNotTheAnswerAndTheWaitEndsWithTheMatch) {
@@ -404,6 +450,106 @@ TEST(LineUps, AChangeThatNoEchoCanAnswerFailsBeforeTheEndIsTold) {
         EXPECT_FALSE(interruptGaugeOn);
         EXPECT_EQ(LineUps::getTacticsVector(), tactics);
         dugout.servers.release();
+    }
+}
+
+TEST(LineUps, AnAnswerThatJoinsAfterTheEndMakesTheChangeThatItEchoes) {
+    // He keeps the pre-match view open past the end. He sends his change then, or its answer is held until then.
+    for (const bool answerHeld : {false, true}) {
+        SCOPED_TRACE(answerHeld);
+        Dugout dugout;
+        dugout.information.startTime = dugout.clock.nowMs();
+        ASSERT_TRUE(dugout.setUp());
+        ASSERT_TRUE(eventually(TicList::isOpeningReadThrough));
+        const auto passTheEnd = [&] { dugout.clock.advance(3'600'000); };
+        if (answerHeld)
+            dugout.servers.misbehave({standin::Step::Management, Mishap::Hold});
+        else
+            passTheEnd();
+        const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+        ASSERT_TRUE(dugout.commandsArrive(2));
+        if (answerHeld) {
+            passTheEnd();
+            dugout.servers.release();
+        }
+        ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
+
+        MatchSettings::actualStart = MatchSettings::closePMV = true;
+        ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
+        EXPECT_THAT(dugout.states(), ElementsAre(0, 1));
+        EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+        EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+    }
+}
+
+TEST(LineUps, AChangeWhoseHostIsSlowToHearThatItIsSentHasOneOutcome) {
+    // The host takes its time over the news that the change is on its way, until the match is over.
+    HeldCall slowHost;
+    Dugout dugout;
+    ASSERT_TRUE(dugout.kickOff());
+    GameLayer::instantMatchSpeedUp(8);
+    ASSERT_TRUE(Dugout::playUntil(TicList::TICSCOUNT - 3));
+    dugout.host.duringInterruptState = [&, once = true]() mutable {
+        if (std::exchange(once, false))
+            slowHost.enter();
+    };
+    const std::size_t heard = dugout.states().size();
+    const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(eventually([&] { return slowHost.isHolding(); }));
+    ASSERT_TRUE(Dugout::runUntil([&] { return dugout.layer().m_bFullTime; }, 60));
+    // The whistle's end of the match waits for the host, and then tells it first.
+    const std::jthread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        slowHost.release();
+    });
+    ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
+    call.wait();
+    const std::vector<int> states = dugout.states();
+    EXPECT_THAT(std::vector(states.begin() + static_cast<long>(heard), states.end()), ElementsAre(0, 2));
+}
+
+TEST(LineUps, ASenderThatWakesAfterTheEndTellsNothingMore) {
+    // The sender sleeps in its wait for the answer, or in its watchdog's wait for the match sent again, while the match
+    // ends, and the host leaves.
+    for (const bool inTheWatchdog : {false, true}) {
+        SCOPED_TRACE(inTheWatchdog);
+        static thread_local bool isSender = false;
+        HeldCall sleepySender;
+        std::atomic<bool> holds = false;
+        Dugout dugout;
+        dugout.clock.duringSleep = [&](std::int64_t) {
+            if (isSender && holds)
+                sleepySender.enter();
+        };
+        ASSERT_TRUE(dugout.kickOff());
+        GameLayer::instantMatchSpeedUp(8);
+        ASSERT_TRUE(Dugout::playUntil(TicList::TICSCOUNT - 5));
+        dugout.servers.misbehave({standin::Step::Management, Mishap::Silence});
+        dugout.servers.misbehave({standin::Step::Login, Mishap::Silence});
+        const std::size_t heard = dugout.states().size();
+        const auto heardSince = [&] {
+            const std::vector<int> states = dugout.states();
+            return std::vector(states.begin() + static_cast<long>(heard), states.end());
+        };
+        const std::future<void> call = std::async(std::launch::async, [] {
+            isSender = true;
+            Interrupts::setInterruptData({}, BOLD_TACTICS, {});
+        });
+        ASSERT_TRUE(dugout.commandsArrive(2));
+        if (inTheWatchdog) {
+            dugout.clock.advance(16'000);
+            ASSERT_TRUE(eventually([&] { return dugout.servers.connections() > 1; }));
+        }
+        holds = true;
+        ASSERT_TRUE(eventually([&] { return sleepySender.isHolding(); }));
+
+        ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
+        EXPECT_THAT(heardSince(), ElementsAre(0, 2));
+        dugout.end();
+        sleepySender.release();
+        call.wait();
+        EXPECT_THAT(heardSince(), ElementsAre(0, 2));
+        EXPECT_THAT(dugout.host.notes().errors, IsEmpty());
     }
 }
 

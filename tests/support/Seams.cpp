@@ -30,6 +30,7 @@ std::int64_t TestClock::nowMs() {
 }
 
 void TestClock::sleepMs(std::int64_t ms) {
+    duringSleep(ms);
     std::unique_lock lock(_mutex);
     const microseconds real = _rate > 0 ? microseconds(ms * 1000 / _rate) : 500us;
     lock.unlock();

@@ -31,6 +31,9 @@ public:
     /// So many times as fast as real time; 0 stops it again.
     void runAt(int rate);
 
+    /// What a sleep does first, on the thread that sleeps, with its length. Set it before the viewer's threads start.
+    std::function<void(std::int64_t)> duringSleep = [](std::int64_t) {};
+
 private:
     std::mutex _mutex;
     std::int64_t _base = 1'778'850'000'000; // An afternoon in May.

@@ -33,7 +33,8 @@ public final class TextTest {
             match.leagueType = 0;
             match.matchName = "결승 🏆";
             ByteArrayOutputStream printed = new ByteArrayOutputStream();
-            Terminal terminal = new Terminal(new PrintStream(printed, true, UTF_8), match.fixture, Options.parse());
+            PrintStream out = new PrintStream(printed, true, UTF_8);
+            Terminal terminal = new Terminal(out, out, match.fixture, Options.parse());
             SimulatorActivity.addListener(terminal);
             match.kickOff();
             Expect.that(match.lines.get(0).contains("결승 🏆"), "the match's name comes back in " + match.lines);

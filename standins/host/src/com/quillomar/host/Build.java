@@ -10,7 +10,9 @@ public final class Build {
     public static final Path FACES = FOLDER.resolve("faces");
     public static final Path SERVERS = FOLDER.resolve("bin/standin-servers");
     public static final Path PICTURE_CACHE = FOLDER.resolve("picture-cache");
-    public static final Path LOG = FOLDER.resolve("viewer.log");
+    /** The launcher may put it elsewhere. */
+    public static final Path LOG =
+            Path.of(System.getProperty("quillomar.log", FOLDER.resolve("viewer.log").toString()));
 
     private Build() {}
 }

@@ -4,6 +4,7 @@ import com.quillomar.host.window.MatchWindow;
 import java.awt.AWTError;
 import java.awt.GraphicsEnvironment;
 import java.io.FileDescriptor;
+import java.io.FileNotFoundException;
 import java.io.FileOutputStream;
 import java.io.IOException;
 import java.io.PrintStream;
@@ -16,9 +17,14 @@ import java.nio.file.StandardOpenOption;
 public final class Main {
     private static final int FINE = 0, FAILED = 1;
 
-    /** The library logs to both standard streams, so the launcher hands us the user's terminal as descriptor 0. */
+    /**
+     * The library logs to both standard streams, so the launcher hands us the user's standard output as descriptor 0,
+     * and his standard error as descriptor 3. The match goes to the one; a mistake in the options, or an error that
+     * ends the match, to the other.
+     */
     private static final PrintStream CONSOLE =
             new PrintStream(new FileOutputStream(FileDescriptor.in), true, StandardCharsets.UTF_8);
+    private static final PrintStream PROBLEMS = problems();
 
     private Main() {}
 
@@ -34,11 +40,11 @@ public final class Main {
                 return FINE;
             return watch(options) ? FINE : FAILED;
         } catch (IllegalArgumentException mistake) {
-            CONSOLE.println(Options.complaint(mistake));
+            PROBLEMS.println(Options.complaint(mistake));
             return Options.BAD_USAGE;
         } catch (IOException | RuntimeException | LinkageError error) {
             error.printStackTrace();
-            CONSOLE.println("Error: " + error + " (the log is in " + Build.LOG + ")");
+            PROBLEMS.println(Terminal.errorLine(error.toString()));
             return FAILED;
         }
     }
@@ -54,7 +60,7 @@ public final class Main {
 
     private static boolean watch(Options options, Fixture fixture) throws IOException {
         FrontEnd frontEnd = hasDisplay() ? MatchWindow.create(options, fixture)
-                                         : new Terminal(CONSOLE, fixture, options);
+                                         : new Terminal(CONSOLE, PROBLEMS, fixture, options);
         return new Viewer(options).show(fixture, frontEnd);
     }
 
@@ -67,6 +73,16 @@ public final class Main {
             log.truncate(0);
         } catch (NoSuchFileException notLogged) {
             // Started without the launcher, the host has no log to empty.
+        }
+    }
+
+    /** Java names no descriptor past 2, but Linux opens it again by its number. */
+    private static PrintStream problems() {
+        try {
+            return new PrintStream(new FileOutputStream("/dev/fd/3", true), true, StandardCharsets.UTF_8);
+        } catch (FileNotFoundException | SecurityException cannotReopen) {
+            // A socket, say, cannot be opened again: the user is told on the standard output rather than not at all.
+            return CONSOLE;
         }
     }
 

@@ -27,13 +27,14 @@ public final class Options {
     public String loginKey;
 
     private static final String LOGIN_KEY_VARIABLE = "MATCH_LOGIN_KEY";
+    private String framesName;
 
     /** Says what is wrong with the options, if anything, and exits with status 2 when something is. */
     public static void main(String[] arguments) {
         try {
             parse(arguments);
         } catch (IllegalArgumentException mistake) {
-            System.out.println(complaint(mistake));
+            System.err.println(complaint(mistake));
             System.exit(BAD_USAGE);
         }
     }
@@ -55,6 +56,9 @@ public final class Options {
                     .formatted(OVER_ALREADY, options.replay ? "--replay" : "--late"));
         if (options.webServer != null && (options.loginKey = System.getenv(LOGIN_KEY_VARIABLE)) == null)
             throw new IllegalArgumentException("--server needs your login key in " + LOGIN_KEY_VARIABLE + ".");
+        // Last, so that options which are refused leave no folder behind.
+        if (options.framesName != null)
+            options.framesFolder = folder("--frames", options.framesName);
         return options;
     }
 
@@ -76,7 +80,7 @@ public final class Options {
             case "--replay" -> replay = true;
             case "--late" -> secondsLate = number(option, rest, 0);
             case "--extra-time" -> extraTime = true;
-            case "--frames" -> framesFolder = folder(option, value(option, rest));
+            case "--frames" -> framesName = value(option, rest);
             case "--server" -> webServer = value(option, rest);
             case "--game" -> gameNumber = number(option, rest, 0);
             case "--build-only" -> buildOnly = true;
@@ -84,10 +88,14 @@ public final class Options {
         }
     }
 
+    /** An empty word, or the next option, is no value: "--frames --away" must not make a folder named "--away". */
     private static String value(String option, Iterator<String> rest) {
-        if (!rest.hasNext())
+        String value = rest.hasNext() ? rest.next() : "";
+        if (value.startsWith("--"))
+            throw new IllegalArgumentException("%s needs a value, and %s is another option.".formatted(option, value));
+        if (value.isEmpty())
             throw new IllegalArgumentException(option + " needs a value.");
-        return rest.next();
+        return value;
     }
 
     /** Every number goes to the library as a Java int. */
@@ -103,20 +111,32 @@ public final class Options {
     /**
      * A folder that cannot be written into is a mistake in the options, and is better told before the match. Only a
      * file written there tells: a folder that the file system refuses files, as /sys does, may still look writable.
+     * What was made for a folder that is refused is taken away again.
      */
     private static Path folder(String option, String name) {
-        Path folder;
+        Path folder = null, firstMade = null;
+        boolean made = false;
         try {
-            folder = Files.createDirectories(Path.of(name));
-        } catch (IOException | InvalidPathException | SecurityException unmade) {
-            throw new IllegalArgumentException("%s cannot make the folder %s.".formatted(option, name));
-        }
-        try {
+            folder = Path.of(name);
+            firstMade = firstMissing(folder);
+            Files.createDirectories(folder);
+            made = true;
             Files.delete(Files.createTempFile(folder, "frame-", ".png"));
-        } catch (IOException | SecurityException unwritable) {
-            throw new IllegalArgumentException("%s cannot write into the folder %s.".formatted(option, name));
+            return folder;
+        } catch (IOException | InvalidPathException | SecurityException refused) {
+            for (Path step = folder; firstMade != null && step.startsWith(firstMade); step = step.getParent())
+                step.toFile().delete();
+            throw new IllegalArgumentException((made ? "%s cannot write into the folder %s."
+                                                     : "%s cannot make the folder %s.").formatted(option, name));
         }
-        return folder;
+    }
+
+    /** The outermost folder on the way to {@code folder} that is not there yet, or null when all are. */
+    private static Path firstMissing(Path folder) {
+        Path missing = null;
+        for (Path step = folder; step != null && !Files.exists(step); step = step.getParent())
+            missing = step;
+        return missing;
     }
 
     private static String language(String code) {

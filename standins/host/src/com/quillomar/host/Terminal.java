@@ -11,25 +11,32 @@ import java.util.stream.Collectors;
 
 /** The match as live text, for a machine without a display. */
 public final class Terminal implements FrontEnd {
-    private final PrintStream out;
+    private final PrintStream out, problems;
     private final Fixture fixture;
     private final Competition competition;
     private final ShootOut shootOut;
+    private final boolean replay;
     private volatile MatchClock clock = MatchClock.KICK_OFF;
     private volatile String score = "0-0";
     private volatile boolean kickedOff;
 
-    public Terminal(PrintStream out, Fixture fixture, Options options) {
+    /** The match goes to {@code out}, and an error that ends it to {@code problems}. */
+    public Terminal(PrintStream out, PrintStream problems, Fixture fixture, Options options) {
         this.out = out;
+        this.problems = problems;
         this.fixture = fixture;
         competition = Competition.of(options);
         shootOut = new ShootOut(fixture);
+        replay = options.replay;
     }
 
     @Override
     public void onEngineStarted() {
         print("%s, %s: %s v %s".formatted(competition.name(), competition.stage(), fixture.home().name(),
                 fixture.away().name()));
+        // A replay's commentary is the live match's, "live coverage" and all.
+        if (replay)
+            print("A replay: the match has been played, and is shown again from its kick-off.");
     }
 
     @Override
@@ -88,8 +95,13 @@ public final class Terminal implements FrontEnd {
 
     @Override
     public void onError(String message) {
-        print("Error: %s (the log is in %s)".formatted(message, Build.LOG));
+        problems.println(errorLine(message));
         SimulatorActivity.endDirector();
+    }
+
+    /** What the user is told of an error that ends the match. */
+    static String errorLine(String message) {
+        return plain("Error: %s (the log is in %s)".formatted(message, Build.LOG));
     }
 
     private void report(String text) {
@@ -111,11 +123,15 @@ public final class Terminal implements FrontEnd {
     }
 
     private void print(String line) {
-        // Names come from a server, and must not be able to steer the terminal.
-        out.println(line.replaceAll("\\p{Cc}", " "));
+        out.println(plain(line));
         // Nobody is reading any more, as after "| head".
         if (out.checkError())
             SimulatorActivity.endDirector();
+    }
+
+    /** Names come from a server, and must not be able to steer the terminal. */
+    private static String plain(String line) {
+        return line.replaceAll("\\p{Cc}", " ");
     }
 
     private static String kicks(int[] results) {

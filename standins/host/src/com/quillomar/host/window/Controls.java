@@ -5,13 +5,14 @@ import java.awt.BorderLayout;
 import java.awt.Dimension;
 import java.awt.FlowLayout;
 import java.util.List;
+import java.util.stream.Stream;
 import javax.swing.JLabel;
 import javax.swing.JPanel;
 
 /** Pause and speed. */
 @SuppressWarnings("serial")
 final class Controls extends JPanel {
-    private static final List<Integer> SPEEDS = List.of(1, 2, 4, 8);
+    private static final List<Integer> USUAL_SPEEDS = List.of(1, 2, 4, 8);
 
     private final Library library;
     private final FlatButton pause = new FlatButton("Pause", FlatButton.Look.PLAIN, this::togglePause);
@@ -24,9 +25,10 @@ final class Controls extends JPanel {
         super(new BorderLayout());
         this.library = library;
         joining = joinsLate;
-        speeds = new Choice(SPEEDS.stream().map(factor -> factor + "×").toList(), FlatButton.Look.PLAIN,
-                index -> choose(SPEEDS.get(index)));
-        speeds.light(SPEEDS.indexOf(speed));
+        List<Integer> offered = offered(speed);
+        speeds = new Choice(offered.stream().map(factor -> factor + "×").toList(), FlatButton.Look.PLAIN, false,
+                index -> choose(offered.get(index)));
+        speeds.light(offered.indexOf(speed));
         pause.setPreferredSize(new Dimension(92, 30));
         JLabel title = Theme.label("Speed", Theme.plain(13), Theme.MUTED);
         title.setPreferredSize(new Dimension(50, 30));
@@ -40,6 +42,11 @@ final class Controls extends JPanel {
         super.setEnabled(enabled);
         pause.setEnabled(enabled);
         speeds.setEnabled(enabled);
+    }
+
+    /** The usual speeds, and in its place among them the one that the match was started at, so that it shows. */
+    private static List<Integer> offered(int speed) {
+        return Stream.concat(USUAL_SPEEDS.stream(), Stream.of(speed)).distinct().sorted().toList();
     }
 
     /** Play is under way: the speed chosen while the match was being joined takes hold now, over the one asked for. */

@@ -46,6 +46,11 @@ public final class MatchWindow implements FrontEnd {
     private final Controls controls;
     private final ShootOut shootOut;
     private boolean kickedOff;
+    /**
+     * The library tells a score of 0 – 0 as it starts, which is not the score of a match that is joined late or opened
+     * after its end. Its join then tells the clock, and the score after it.
+     */
+    private boolean scoreIsTheMatchs;
 
     public static MatchWindow create(Options options, Fixture fixture) {
         System.setProperty("awt.useSystemAAFontSettings", "on");
@@ -60,6 +65,7 @@ public final class MatchWindow implements FrontEnd {
         // Only at speed 20 is the match known to be over before the library tells its end. One joined late may turn
         // out to be over too, so a match is called live only once its play is under way.
         boolean overAlready = options.opensAfterTheEnd(), late = options.secondsLate > 0;
+        scoreIsTheMatchs = !overAlready && !late;
         notices = new Notices(pitch, fixture, library, occasion,
                 overAlready ? "The match is over. Its result is on its way…"
                         : late ? "Joining the match…" : "The teams are in the tunnel…");
@@ -78,6 +84,9 @@ public final class MatchWindow implements FrontEnd {
         lineUp = new LineUpPage(options.away ? fixture.away() : fixture.home(), dugout, library);
         opponents = new TeamBoard(options.away ? fixture.home() : fixture.away());
         controls = new Controls(library, options.speed, late);
+        // None of the match is played: there is nothing to pause or to quicken.
+        if (overAlready)
+            controls.setEnabled(false);
         if (isReplay)
             dugout.close("A replay cannot be changed.");
 
@@ -146,7 +155,10 @@ public final class MatchWindow implements FrontEnd {
     @Override
     public void onKickOff() {
         invokeLater(() -> {
-            kickedOff = true;
+            kickedOff = scoreIsTheMatchs = true;
+            // A match that the library plays from its first tic has had no score told but its start's.
+            if (!scoreboard.knowsScore())
+                scoreboard.setScore(0, 0);
             controls.onKickOff();
             if (!isReplay) {
                 scoreboard.setSeenAs("Live");
@@ -157,12 +169,17 @@ public final class MatchWindow implements FrontEnd {
 
     @Override
     public void onClock(MatchClock clock) {
-        invokeLater(() -> scoreboard.setClock(clock));
+        invokeLater(() -> {
+            scoreIsTheMatchs = true;
+            scoreboard.setClock(clock);
+        });
     }
 
     @Override
     public void onScore(int home, int away) {
         invokeLater(() -> {
+            if (!scoreIsTheMatchs)
+                return;
             scoreboard.setScore(home, away);
             if (kickedOff)
                 commentary.addHeadline(scoreboard.clock(), "GOAL!  " + scoreboard.result());

@@ -22,8 +22,9 @@ final class Scoreboard extends JComponent {
     private final boolean userIsAway;
     /** The occasion, how the match is being seen (which may be left unsaid), and whatever is added. */
     private final List<String> caption = new ArrayList<>();
-    private String score = "0 – 0";
-    private MatchClock clock = MatchClock.KICK_OFF;
+    /** Each is null until the library has told it. */
+    private String score;
+    private MatchClock clock;
     private int[] homeKicks = {}, awayKicks = {};
     private float gauge;
 
@@ -34,13 +35,18 @@ final class Scoreboard extends JComponent {
         setPreferredSize(new Dimension(0, 114));
     }
 
+    /** The kick-off's until the library tells another. */
     MatchClock clock() {
-        return clock;
+        return clock == null ? MatchClock.KICK_OFF : clock;
     }
 
-    /** As "Home  2 – 1  Away". */
+    boolean knowsScore() {
+        return score != null;
+    }
+
+    /** As "Home  2 – 1  Away", or "Home  v  Away" before the score is known. */
     String result() {
-        return fixture.home().name() + "  " + score + "  " + fixture.away().name();
+        return fixture.home().name() + "  " + (score == null ? "v" : score) + "  " + fixture.away().name();
     }
 
     void addToCaption(String text) {
@@ -85,11 +91,16 @@ final class Scoreboard extends JComponent {
         brush.text(words, Theme.plain(12), Theme.MUTED, Align.CENTRE, centre, CAPTION_Y);
         brush.fill(Brush.box(Theme.MARGIN, SCORE_Y - 21, getWidth() - 2 * Theme.MARGIN, 42, 6), Theme.RAISED);
         brush.fill(new Rectangle(centre - SCORE_HALF_WIDTH, SCORE_Y - 21, 2 * SCORE_HALF_WIDTH, 42), Theme.TEXT);
-        brush.text(score, Theme.bold(28), Theme.BACKDROP, Align.CENTRE, centre, SCORE_Y);
+        if (score != null)
+            brush.text(score, Theme.bold(28), Theme.BACKDROP, Align.CENTRE, centre, SCORE_Y);
+        else
+            brush.text("v", Theme.plain(20), Theme.MUTED, Align.CENTRE, centre, SCORE_Y);
         paintClub(brush, fixture.home(), LEFT, homeKicks, !userIsAway);
         paintClub(brush, fixture.away(), RIGHT, awayKicks, userIsAway);
-        brush.text(clock.time(), Theme.bold(18), Theme.TEXT, Align.CENTRE, centre, CLOCK_Y);
-        brush.text(clock.addedTime(), Theme.bold(14), Theme.ACCENT, Align.LEFT, centre + 34, CLOCK_Y);
+        if (clock != null) {
+            brush.text(clock.time(), Theme.bold(18), Theme.TEXT, Align.CENTRE, centre, CLOCK_Y);
+            brush.text(clock.addedTime(), Theme.bold(14), Theme.ACCENT, Align.LEFT, centre + 34, CLOCK_Y);
+        }
         brush.fill(new Rectangle(0, getHeight() - 3, Math.round(getWidth() * gauge), 3), Theme.ACCENT);
     }
 
