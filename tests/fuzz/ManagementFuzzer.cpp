@@ -95,15 +95,20 @@ public:
 
     void eachFrame() {
         // The watchdog's reconnect brings the match again once the late answer has been played.
-        if (_sendsAgain && TicList::ticCount > SENT_ON + ECHO_AFTER) {
+        if (_sendsAgain && (closeGame || TicList::ticCount > SENT_ON + ECHO_AFTER)) {
             _sendsAgain = false;
             // Only what comes over the network is read by the parser thread, which the fed viewer needs only now. The
-            // whistles that make up a fed packet would pack too tightly for the wire, and the whole match goes.
-            GameLayer::startParserThread();
-            require(_viewer.servers().pushFrame(_wholeAnswer), "the match is sent again");
+            // whistles that make up a fed packet would pack too tightly for the wire, and the whole match goes. A match
+            // that has closed meanwhile lets the reconnect go without it.
+            const bool on = !closeGame;
+            if (on) {
+                GameLayer::startParserThread();
+                require(_viewer.servers().pushFrame(_wholeAnswer), "the match is sent again");
+            }
             require(eventually([this] { return _returned.load(); }), "the watchdog sends the change again");
             // The whole match would take long to play.
-            require(GameLayer::parsingJSONDataRapid(_answer.c_str()), "the match is sent once more");
+            if (on)
+                require(GameLayer::parsingJSONDataRapid(_answer.c_str()), "the match is sent once more");
         }
         if (!_way.hostSends || _sender.joinable() || (!_way.beforeTheKickOff && TicList::ticCount <= SENT_ON))
             return;
