@@ -497,11 +497,16 @@ TEST(LineUps, AChangeWhoseHostIsSlowToHearThatItIsSentHasOneOutcome) {
     const std::future<void> call = Dugout::confirm({{}, BOLD_TACTICS});
     ASSERT_TRUE(eventually([&] { return slowHost.isHolding(); }));
     ASSERT_TRUE(Dugout::runUntil([&] { return dugout.layer().m_bFullTime; }, 60));
-    // The whistle's end of the match waits for the host, and then tells it first.
-    const std::jthread letGo([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        slowHost.release();
+    // The host lets go once the whistle has blown, and the squads are busy until the end of the match has begun to
+    // settle the change: whatever the sender still does comes after that.
+    std::promise<void> squadsHeld;
+    const std::jthread busySquads([&] {
+        const std::lock_guard lock(Squads::_playerStateMutex);
+        squadsHeld.set_value();
+        eventually([] { return !interruptGaugeOn; });
     });
+    squadsHeld.get_future().wait();
+    slowHost.release();
     ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
     call.wait();
     const std::vector<int> states = dugout.states();
