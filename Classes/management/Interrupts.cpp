@@ -271,7 +271,8 @@ void Interrupts::interruptCondition(InterruptState state) {
 
 void Interrupts::failAwaitedChange(int joinedAt) {
     const ChangeLock lock(changeMutex());
-    if (interruptWaiting && interruptSentAt < joinedAt)
+    // The wait's flag may outlive its change, which a reconnect sets back as it was.
+    if (interruptGaugeOn && interruptWaiting && interruptSentAt < joinedAt)
         settle(InterruptState::FAILED);
 }
 
