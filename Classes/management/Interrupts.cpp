@@ -57,6 +57,14 @@ struct Ticket {
 Ticket pendingTicket;
 unsigned changesSent = 0;
 
+/// A change that the watchdog has told as made once it sent it again, before its echo came: the match, and the tic
+/// on which the change was sent. Its echo, when it comes, has nothing more to tell.
+struct ToldMade {
+    unsigned match;
+    int sentAt;
+};
+std::optional<ToldMade> toldMade;
+
 /// An echo that the main thread is applying now, whose verdict the end of play by an error must wait for; and the match
 /// in which an error has ended play, after which no echo is applied.
 struct Echoes {
@@ -126,8 +134,20 @@ void refuse() {
 /// none once its match has ended or been left.
 void conclude(const Ticket& ticket, InterruptState state) {
     const ChangeLock lock(changeMutex());
-    if (isPending(ticket))
-        settle(state);
+    if (!isPending(ticket))
+        return;
+    if (state == InterruptState::APPLIED)
+        toldMade = ToldMade{ticket.match, interruptSentAt};
+    settle(state);
+}
+
+/// Whether the echo on tic `index`, of a change of my team's, answers the one that the watchdog has told as made. The
+/// first that does is that change's, and ends the watch for it.
+bool answersWhatWasToldMade(int index, bool onlyTheOpponents) {
+    if (!toldMade || toldMade->match != matchSerial || onlyTheOpponents || index <= toldMade->sentAt)
+        return false;
+    toldMade.reset();
+    return true;
 }
 
 // ---- A change on its way
@@ -191,6 +211,7 @@ std::optional<Sent> makePending(const TeamSheet& wanted, unsigned match) {
     }
     interruptSentAt = shown;
     pendingTicket = {match, ++changesSent};
+    toldMade.reset();
     settle(InterruptState::PENDING);
     if (!changes) {
         settle(InterruptState::NO_CHANGE);
@@ -307,7 +328,10 @@ void Interrupts::settleByEcho(int index, bool live, bool onlyTheOpponents) {
     // heard the verdict.
     const ChangeLock lock(changeMutex());
     const std::optional<int> sentAt = interruptGaugeOn ? std::optional<int>(interruptSentAt) : std::nullopt;
-    const EchoVerdict verdict = verdictOn(index, live, onlyTheOpponents, sentAt);
+    EchoVerdict verdict = verdictOn(index, live, onlyTheOpponents, sentAt);
+    // The host has heard that this change was made: it is not told twice.
+    if (!sentAt && answersWhatWasToldMade(index, onlyTheOpponents))
+        verdict.reportsApplied = false;
     if (verdict.refreshesCopies)
         LineUps::setTestMap();
     if (verdict.reportsApplied)

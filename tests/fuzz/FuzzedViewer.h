@@ -50,10 +50,11 @@ constexpr std::uint8_t SKIPS = 4, COMES_AGAIN = 8, PAST_THE_END = 16, TICS_ON = 
 /// The bits of the management target's way byte: the host sends the change itself, sends it also from inside its state
 /// call-back, and, for one that it sends: the answer lacks the echo; never comes; a bad frame stops the match while the
 /// change is on its way; the server is silent until the watchdog reconnects, and then answers late, or never, so that
-/// the watchdog gives up; the host sends it from the pre-match view and is answered with a match that is over.
+/// the watchdog gives up; the host sends it from the pre-match view and is answered with a match that is over. With a
+/// late answer, the match that the server sends again may come before the answer's echo is played.
 namespace management_way {
 constexpr std::uint8_t HOST_SENDS = 1, FROM_THE_CALL_BACK = 2, ANSWER_LACKS_ECHO = 4, NO_ANSWER = 8, BAD_FRAME = 16,
-                       SILENT_SERVER = 32, ANSWER_PAST_THE_END = 64;
+                       SILENT_SERVER = 32, ANSWER_PAST_THE_END = 64, SENT_AGAIN_BEFORE_THE_ECHO = 128;
 } // namespace management_way
 
 /// These tics as `packetOf` takes them.

@@ -32,10 +32,11 @@ struct Way {
           beforeTheKickOff(hostSends && (bits & ANSWER_PAST_THE_END) != 0),
           answered(hostSends && (bits & NO_ANSWER) == 0), lateAnswer(silentServer && answered),
           // A late answer brings the echo, and so does the match that the server sends again after it.
-          answerLacksEcho((bits & ANSWER_LACKS_ECHO) != 0 && !lateAnswer) {}
+          answerLacksEcho((bits & ANSWER_LACKS_ECHO) != 0 && !lateAnswer),
+          sentAgainBeforeTheEcho(lateAnswer && (bits & SENT_AGAIN_BEFORE_THE_ECHO) != 0) {}
 
     bool hostSends, alsoFromTheCallBack, badFrame, silentServer, beforeTheKickOff, answered, lateAnswer,
-        answerLacksEcho;
+        answerLacksEcho, sentAgainBeforeTheEcho;
 };
 
 /// What the host hands over, as the viewer sees it.
@@ -94,8 +95,10 @@ public:
     }
 
     void eachFrame() {
-        // The watchdog's reconnect brings the match again once the late answer has been played.
-        if (_sendsAgain && (closeGame || TicList::ticCount > SENT_ON + ECHO_AFTER)) {
+        // The watchdog's reconnect brings the match again once the late answer's echo has been played, or before it,
+        // so that the watchdog tells the change made first.
+        const bool echoPlayed = TicList::ticCount > SENT_ON + ECHO_AFTER;
+        if (_sendsAgain && (closeGame || echoPlayed || _way.sentAgainBeforeTheEcho)) {
             _sendsAgain = false;
             // Only what comes over the network is read by the parser thread, which the fed viewer needs only now. The
             // whistles that make up a fed packet would pack too tightly for the wire, and the whole match goes. A match

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
               {HOST_SENDS | BAD_FRAME, "swaps-sent-then-a-bad-frame-after-the-answer"},
               {HOST_SENDS | NO_ANSWER | BAD_FRAME, "swaps-sent-then-a-bad-frame-unanswered"},
               {HOST_SENDS | SILENT_SERVER, "swaps-sent-and-answered-as-the-watchdog-reconnects"},
+              {HOST_SENDS | SILENT_SERVER | SENT_AGAIN_BEFORE_THE_ECHO,
+               "swaps-sent-and-answered-as-the-watchdog-reconnects-and-sent-again-before-the-echo"},
               {HOST_SENDS | SILENT_SERVER | NO_ANSWER, "swaps-sent-to-a-server-that-falls-silent"},
               {HOST_SENDS | ANSWER_PAST_THE_END, "swaps-sent-early-and-answered-past-the-end"},
               {HOST_SENDS | ANSWER_PAST_THE_END | ANSWER_LACKS_ECHO,

@@ -276,6 +276,19 @@ TEST_F(Management, TheWatchdogSendsAnUnansweredCommandAgain) {
     ASSERT_TRUE(commandsArrive(4));
     EXPECT_EQ(servers.commands()[3], servers.commands()[1]);
     EXPECT_THAT(host.notes().errors, IsEmpty());
+
+    // The answer to the command sent again echoes it: the host has heard already that it is made.
+    const auto echo = [from = TicList::currTicInt.load()] {
+        for (int index = from + 1; TicCopy next = TicList::ticAt(index); ++index)
+            if (next->curr == INTERRUPT_PLAY && next->changeTacticsTeam == HOME)
+                return index;
+        return -1;
+    };
+    ASSERT_TRUE(eventually([&] { return echo() > 0; }));
+    ASSERT_TRUE(playUntil(echo()));
+    run(1);
+    EXPECT_THAT(states(), ElementsAre(0, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
 }
 
 TEST(LineUps, AnErrorThatEndsTheMatchEndsTheChangeOnItsWay) {
