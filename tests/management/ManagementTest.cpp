@@ -249,6 +249,22 @@ TEST_F(Management, WhatCannotBeSentIsRefused) {
     EXPECT_EQ(servers.commands().size(), 1u) << "the login alone";
 }
 
+TEST_F(Management, ARefusedChangeLeavesTheOneOnItsWayAlone) {
+    servers.misbehave({standin::Step::Management, Mishap::Hold});
+    const std::future<void> call = confirm({{}, BOLD_TACTICS});
+    ASSERT_TRUE(commandsArrive(2));
+    confirm({{}, {1, 2, 3}}).wait();
+    EXPECT_THAT(states(), ElementsAre(0, 2));
+    EXPECT_TRUE(interruptGaugeOn);
+    EXPECT_EQ(LineUps::getTacticsVector(), BOLD_TACTICS);
+
+    servers.release();
+    call.wait();
+    ASSERT_TRUE(playUntilSettled());
+    EXPECT_THAT(states(), ElementsAre(0, 2, 1));
+    EXPECT_EQ(Squads::_vecCurTactics, BOLD_TACTICS);
+}
+
 TEST_F(Management, AFailedSendRestoresTheCopiesAndKeepsTheKeyOutOfTheLog) {
     const std::vector<int> formation = LineUps::getFormationVector();
     g_cSocketCreate.Close();
