@@ -110,8 +110,8 @@ void tellHost(InterruptState state) {
     callHost([state] { XBridge::interruptCondition(state); });
 }
 
-/// Settles the flags and tells the host, with `changeMutex` held.
-void settle(InterruptState state) {
+/// Settles the flags and tells the host, with `changeMutex` held: the one way in which a change's state is told.
+void interruptCondition(InterruptState state) {
     // The host hears last, so that whatever it asks for in its call-back already agrees with the state.
     logLine("%s", logTextOf(state));
     interruptWaiting = interruptGaugeOn = state == InterruptState::PENDING;
@@ -123,7 +123,7 @@ void settle(InterruptState state) {
 /// A change that is refused is its own: one that is pending stays so, with the copies that go with it.
 void refuse() {
     if (!interruptGaugeOn) {
-        settle(InterruptState::FAILED);
+        interruptCondition(InterruptState::FAILED);
         return;
     }
     logLine("%s: refused while another is pending", logTextOf(InterruptState::FAILED));
@@ -138,7 +138,7 @@ void conclude(const Ticket& ticket, InterruptState state) {
         return;
     if (state == InterruptState::APPLIED)
         toldMade = ToldMade{ticket.match, interruptSentAt};
-    settle(state);
+    interruptCondition(state);
 }
 
 /// Whether the echo on tic `index`, of a change of my team's, answers the one that the watchdog has told as made. The
@@ -212,9 +212,9 @@ std::optional<Sent> makePending(const TeamSheet& wanted, unsigned match) {
     interruptSentAt = shown;
     pendingTicket = {match, ++changesSent};
     toldMade.reset();
-    settle(InterruptState::PENDING);
+    interruptCondition(InterruptState::PENDING);
     if (!changes) {
-        settle(InterruptState::NO_CHANGE);
+        interruptCondition(InterruptState::NO_CHANGE);
         return std::nullopt;
     }
     return Sent{pendingTicket, commandHead(MatchSettings::loginKey, shown) + *changes};
@@ -285,22 +285,17 @@ void Interrupts::setInterruptData(const std::vector<int>& formation, const std::
         Delivery(std::move(*sent->command), sent->ticket).sendAndAwaitAnswer();
 }
 
-void Interrupts::interruptCondition(InterruptState state) {
-    const ChangeLock lock(changeMutex());
-    settle(state);
-}
-
 void Interrupts::failAwaitedChange(int joinedAt) {
     const ChangeLock lock(changeMutex());
     // The wait's flag may outlive its change, which a reconnect sets back as it was.
     if (interruptGaugeOn && interruptWaiting && interruptSentAt < joinedAt)
-        settle(InterruptState::FAILED);
+        interruptCondition(InterruptState::FAILED);
 }
 
 void Interrupts::settleAtTheEnd() {
     const ChangeLock lock(changeMutex());
     if (interruptGaugeOn)
-        settle(InterruptState::FAILED);
+        interruptCondition(InterruptState::FAILED);
 }
 
 void Interrupts::settleWhenStopped() {
@@ -311,7 +306,7 @@ void Interrupts::settleWhenStopped() {
     echo.settled.wait(lock, [&] { return !echo.inHand || *echo.inHand == std::this_thread::get_id(); });
     echo.stoppedIn = matchSerial;
     if (interruptGaugeOn)
-        settle(InterruptState::FAILED);
+        interruptCondition(InterruptState::FAILED);
 }
 
 bool Interrupts::takeEcho() {
@@ -335,7 +330,7 @@ void Interrupts::settleByEcho(int index, bool live, bool onlyTheOpponents) {
     if (verdict.refreshesCopies)
         LineUps::setTestMap();
     if (verdict.reportsApplied)
-        settle(InterruptState::APPLIED);
+        interruptCondition(InterruptState::APPLIED);
     echoes().inHand.reset();
     echoes().settled.notify_all();
 }

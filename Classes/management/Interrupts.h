@@ -17,8 +17,6 @@ struct Interrupts {
     /// call-back is refused, and the host hears so once that call-back has returned.
     static void setInterruptData(const std::vector<int>& formation, const std::vector<int>& tactics,
                                  const std::vector<int>& roles);
-    /// Tells the host, and settles the flags. A failure also restores the editable copies.
-    static void interruptCondition(InterruptState state);
     /// A change sent before tic `joinedAt` that still waits for the server's answer counts as failed: that answer
     /// would lie among the tics that a late viewer skips. One sent on that tic or after it waits for its own echo.
     static void failAwaitedChange(int joinedAt);

@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <future>
 #include <ranges>
 #include <thread>
@@ -45,6 +46,11 @@ struct Dugout : Viewing {
     }
 
     std::vector<int> states() const { return host.noted(&HostNotes::interruptStates); }
+    /// The states heard after the first `heard`: the other manager's echoes are heard as applied too.
+    std::vector<int> statesSince(std::size_t heard) const {
+        const std::vector<int> all = states();
+        return {all.begin() + static_cast<long>(std::min(heard, all.size())), all.end()};
+    }
     bool commandsArrive(std::size_t count) const {
         return eventually([&] { return servers.commands().size() >= count; });
     }
@@ -474,8 +480,7 @@ TEST(LineUps, AChangeThatNoEchoCanAnswerFailsBeforeTheEndIsTold) {
         ASSERT_TRUE(eventually([&] { return Dugout::isDone(call); }));
 
         ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
-        const std::vector<int> states = dugout.states();
-        EXPECT_THAT(std::vector(states.begin() + static_cast<long>(heard), states.end()), ElementsAre(0, 2));
+        EXPECT_THAT(dugout.statesSince(heard), ElementsAre(0, 2));
         EXPECT_FALSE(interruptGaugeOn);
         EXPECT_EQ(LineUps::getTacticsVector(), tactics);
         dugout.servers.release();
@@ -538,8 +543,7 @@ TEST(LineUps, AChangeWhoseHostIsSlowToHearThatItIsSentHasOneOutcome) {
     slowHost.release();
     ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
     call.wait();
-    const std::vector<int> states = dugout.states();
-    EXPECT_THAT(std::vector(states.begin() + static_cast<long>(heard), states.end()), ElementsAre(0, 2));
+    EXPECT_THAT(dugout.statesSince(heard), ElementsAre(0, 2));
 }
 
 TEST(LineUps, ASenderThatWakesAfterTheEndTellsNothingMore) {
@@ -561,10 +565,6 @@ TEST(LineUps, ASenderThatWakesAfterTheEndTellsNothingMore) {
         dugout.servers.misbehave({standin::Step::Management, Mishap::Silence});
         dugout.servers.misbehave({standin::Step::Login, Mishap::Silence});
         const std::size_t heard = dugout.states().size();
-        const auto heardSince = [&] {
-            const std::vector<int> states = dugout.states();
-            return std::vector(states.begin() + static_cast<long>(heard), states.end());
-        };
         const std::future<void> call = std::async(std::launch::async, [] {
             isSender = true;
             Interrupts::setInterruptData({}, BOLD_TACTICS, {});
@@ -578,11 +578,11 @@ TEST(LineUps, ASenderThatWakesAfterTheEndTellsNothingMore) {
         ASSERT_TRUE(eventually([&] { return sleepySender.isHolding(); }));
 
         ASSERT_TRUE(Dugout::runUntil([&] { return dugout.host.noted(&HostNotes::ends) > 0; }, 60));
-        EXPECT_THAT(heardSince(), ElementsAre(0, 2));
+        EXPECT_THAT(dugout.statesSince(heard), ElementsAre(0, 2));
         dugout.end();
         sleepySender.release();
         call.wait();
-        EXPECT_THAT(heardSince(), ElementsAre(0, 2));
+        EXPECT_THAT(dugout.statesSince(heard), ElementsAre(0, 2));
         EXPECT_THAT(dugout.host.notes().errors, IsEmpty());
     }
 }
